@@ -1,0 +1,70 @@
+// A subscriber and a publisher working on a queue file whose header and
+// data area hold arbitrary bytes: nothing may read or write outside the
+// mapping, hang, or deliver a record that does not fit.
+//
+// Input: 456 header bytes, then the data area (up to kData bytes). One byte
+// of options follows the header: reader slot and conflation.
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+#include "common/testing/test_env.h"
+#include "tavlo/messaging/msgq.h"
+
+namespace {
+
+constexpr size_t kData = 4096;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static TestEnv env;  // one private prefix for the whole run
+  if (size < MSGQ_HEADER_SIZE + 1) return 0;
+
+  msgq_queue_t q;
+  if (msgq_new_queue(&q, "fuzz", kData) != 0) return 0;
+  memcpy(q.mmap_p, data, MSGQ_HEADER_SIZE);
+  uint8_t options = data[MSGQ_HEADER_SIZE];
+  size_t body = std::min(size - MSGQ_HEADER_SIZE - 1, kData);
+  memset(q.data, 0, kData);
+  memcpy(q.data, data + MSGQ_HEADER_SIZE + 1, body);
+
+  // Uids carry a thread id that wake-ups are sent to. Point them all at this
+  // thread (the handler ignores SIGUSR2) so a fuzzed uid never signals some
+  // other process on the machine.
+  uint64_t tid = uint64_t(syscall(SYS_gettid));
+  for (int i = 0; i < NUM_READERS; i++) {
+    uint64_t uid = *q.read_uids[i];
+    if (uid != 0) *q.read_uids[i] = (uid & 0xFFFFFFFF00000000ull) | tid;
+  }
+
+  // Take over a slot as it stands in the file.
+  q.reader_id = options % NUM_READERS;
+  q.read_uid_local = *q.read_uids[q.reader_id];
+  q.read_conflate = options & 0x80;
+  q.write_uid_local = *q.write_uid;
+
+  for (int i = 0; i < 8; i++) {
+    msgq_msg_ready(&q);
+    msgq_msg_t msg;
+    int r = msgq_msg_recv(&msg, &q);
+    if (r > 0) {
+      // A delivered record lies inside the data area.
+      if (size_t(r) > kData) __builtin_trap();
+      msgq_msg_close(&msg);
+    }
+    if (i == 3) {
+      char payload[24] = "from the fuzzer";
+      msgq_msg_t out = {sizeof(payload), payload};
+      msgq_msg_send(&out, &q);
+    }
+  }
+  msgq_pollitem_t item = {&q, 0};
+  msgq_poll(&item, 1, 0);
+  msgq_all_readers_updated(&q);
+  msgq_close_queue(&q);
+  return 0;
+}

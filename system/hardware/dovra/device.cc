@@ -1,0 +1,82 @@
+#include "system/hardware/dovra/device.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// Runs a program with an argument list and returns its exit status (-1 when
+// it could not be started or did not exit normally).
+int run(const std::vector<std::string> &argv) {
+  std::vector<char *> args;
+  for (const auto &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Fixed command lines that need a pipeline; nothing variable reaches them.
+int run_literal(const char *command) { return run({"/bin/sh", "-c", command}); }
+
+bool write_file(const std::string &path, const std::string &text) {
+  int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write(fd, text.data(), text.size()) == ssize_t(text.size());
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::string backlight_path() {
+  const char *env = getenv("LANVIK_BACKLIGHT_PATH");
+  return env && *env ? env : "/sys/class/leds/lcd-backlight/brightness";
+}
+
+void HardwareDevice::set_brightness(int percent) {
+  // A missing or read-only file leaves the brightness as it is.
+  write_file(backlight_path(), std::to_string(backlight_level(percent)) + "\n");
+}
+
+void HardwareDevice::set_display_power(bool on) {
+  // Framebuffer blanking: 0 unblanks, 4 powers the panel down.
+  write_file("/sys/class/graphics/fb0/blank", on ? "0" : "4");
+}
+
+void HardwareDevice::reboot() { run({"reboot"}); }
+
+void HardwareDevice::start_activity(const std::string &activity, const std::vector<std::string> &args) {
+  std::vector<std::string> argv = {"am", "start", "-n", activity};
+  argv.insert(argv.end(), args.begin(), args.end());
+  for (const char *a : {"--ez", "extra_prefs_show_button_bar", "true", "--es", "extra_prefs_set_next_text", ""}) {
+    argv.push_back(a);
+  }
+  run(argv);
+}
+
+bool HardwareDevice::settings_activity_shown() {
+  return run_literal("dumpsys SurfaceFlinger --list | grep -Fq 'com.android.settings'") == 0;
+}
+
+void HardwareDevice::close_settings_activity() {
+  run_literal("pm disable com.android.settings && pm enable com.android.settings");
+}
+
+bool HardwareDevice::get_ssh_enabled() { return run_literal("getprop persist.karvu.ssh | grep -qF '1'") == 0; }
+
+void HardwareDevice::set_ssh_enabled(bool enabled) { run({"setprop", "persist.karvu.ssh", enabled ? "1" : "0"}); }

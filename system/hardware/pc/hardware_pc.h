@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "system/hardware/base.h"
+
+// The PC stand-in: never reboots or powers anything, never runs a device
+// tool. Each request is logged to stderr (one line) and recorded in a state
+// that tests and tools can read.
+class HardwarePC : public HardwareBackend {
+ public:
+  struct State {
+    int brightness = -1;  // last percent set, -1 before the first
+    int brightness_writes = 0;
+    bool display_on = false;
+    int display_power_calls = 0;
+    int reboots = 0;
+    std::vector<std::string> activities;  // "activity arg arg ..."
+    int settings_closes = 0;
+    bool settings_shown = false;  // what settings_activity_shown() reports
+    bool ssh_enabled = false;
+  };
+
+  const char *name() const override { return "pc"; }
+  void set_brightness(int percent) override;
+  void set_display_power(bool on) override;
+  void reboot() override;
+  void start_activity(const std::string &activity, const std::vector<std::string> &args) override;
+  bool settings_activity_shown() override;
+  void close_settings_activity() override;
+  bool get_ssh_enabled() override;
+  void set_ssh_enabled(bool enabled) override;
+
+  // A copy, safe to take from any thread (the backlight is written from a
+  // worker thread).
+  State state() const;
+  // Lets a test pretend the system settings screen is (no longer) in front.
+  void set_settings_shown(bool shown);
+  void reset();
+
+ private:
+  mutable std::mutex lock_;
+  State state_;
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "common/testing/test_env.h"
+#include "system/hardware/dovra/device.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/hardware_pc.h"
+
+namespace {
+
+TEST(Hardware, BacklightLevelIsIntegerAndFullIs255) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 2}, {10, 25}, {50, 127}, {65, 165}, {99, 252}, {100, 255},
+                                       {-5, 0}, {180, 255}};
+  for (auto [percent, level] : cases) EXPECT_EQ(backlight_level(percent), level) << percent;
+}
+
+TEST(Hardware, DeviceBacklightWritesTheOverriddenFile) {
+  TestEnv env;
+  std::string path = env.tmp_dir() + "/brightness";
+  { std::ofstream(path) << "0\n"; }
+  setenv("LANVIK_BACKLIGHT_PATH", path.c_str(), 1);
+  HardwareDevice device;
+  device.set_brightness(100);
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "255\n");
+
+  // A missing file is silently left alone.
+  setenv("LANVIK_BACKLIGHT_PATH", (env.tmp_dir() + "/missing/brightness").c_str(), 1);
+  device.set_brightness(40);
+  unsetenv("LANVIK_BACKLIGHT_PATH");
+}
+
+TEST(Hardware, PcBackendIsChosenHereAndRecordsRequests) {
+  // Tests never run device tools: this machine has no activity manager.
+  HardwarePC *pc = HardwareDovra::pc();
+  ASSERT_NE(pc, nullptr);
+  pc->reset();
+
+  HardwareDovra::set_display_power(true);
+  HardwareDovra::set_brightness(65);
+  HardwareDovra::reboot();
+  HardwareDovra::set_ssh_enabled(true);
+  auto st = pc->state();
+  EXPECT_TRUE(st.display_on);
+  EXPECT_EQ(st.brightness, 65);
+  EXPECT_EQ(st.reboots, 1);
+  EXPECT_TRUE(HardwareDovra::get_ssh_enabled());
+}
+
+TEST(Hardware, OneActivityLaunchWhileTheFlagIsSet) {
+  HardwarePC *pc = HardwareDovra::pc();
+  ASSERT_NE(pc, nullptr);
+  pc->reset();
+  HardwareDovra::launched_activity = false;
+
+  HardwareDovra::launch_wifi();
+  HardwareDovra::launch_tethering();  // refused: the first screen may be in front
+  EXPECT_TRUE(HardwareDovra::launched_activity);
+  auto st = pc->state();
+  ASSERT_EQ(st.activities.size(), 1u);
+  EXPECT_EQ(st.activities[0], "com.android.settings/.wifi.WifiPickerActivity -a android.net.wifi.PICK_WIFI_NETWORK");
+
+  HardwareDovra::launched_activity = false;
+  HardwareDovra::launch_vol();
+  st = pc->state();
+  ASSERT_EQ(st.activities.size(), 2u);
+  EXPECT_EQ(st.activities[1], "com.android.settings/.Settings$SoundSettingsActivity");
+  HardwareDovra::launched_activity = false;
+}
+
+}  // namespace

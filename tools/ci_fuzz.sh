@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang and libFuzzer and runs each for a
+# bounded time (FUZZ_SECONDS, default 60) from its seed corpus. New inputs go
+# to a scratch directory; a crash leaves its input there and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+SECONDS_EACH=${FUZZ_SECONDS:-60}
+DIR=build-fuzz
+if [ ! -f "$DIR/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON -DLV_ASAN=ON
+fi
+cmake --build "$DIR" -j "$(nproc)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for target in "$DIR"/fuzz/fuzz_*; do
+  name=$(basename "$target")
+  mkdir -p "$scratch/$name"
+  echo "fuzz: $name for ${SECONDS_EACH}s"
+  if ! "$target" -max_total_time="$SECONDS_EACH" -artifact_prefix="$scratch/$name/" -print_final_stats=1 \
+      "$scratch/$name" "fuzz/corpus/$name" 2>"$scratch/$name.log"; then
+    echo "fuzz: $name FAILED"; tail -50 "$scratch/$name.log"; status=1
+  else
+    grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$scratch/$name.log" | tail -2
+  fi
+done
+exit $status
