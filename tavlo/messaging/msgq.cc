@@ -216,10 +216,11 @@ int msgq_msg_send(msgq_msg_t *msg, msgq_queue_t *q) {
   char *p = q->data + write_pointer;
   int64_t remaining_space = int64_t(q->size) - int64_t(write_pointer) - int64_t(total) - 8;
 
-  if (remaining_space <= 0) {
-    // An offset that is not a record boundary inside the data area can only
-    // come from a corrupt header: start the next cycle without a marker.
-    bool marker_fits = (write_pointer % 8) == 0 && uint64_t(write_pointer) + 8 <= q->size;
+  // An offset that is not a record boundary inside the data area can only
+  // come from a corrupt header: start the next cycle without a marker.
+  bool corrupt_offset = (write_pointer % 8) != 0 || uint64_t(write_pointer) + 8 > q->size;
+  if (remaining_space <= 0 || corrupt_offset) {
+    bool marker_fits = !corrupt_offset;
     if (marker_fits) {
       reinterpret_cast<std::atomic<int64_t> *>(p)->store(-1);
     }
