@@ -10,8 +10,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
-#include "common/testing/test_env.h"
 #include "tavlo/messaging/msgq.h"
 
 namespace {
@@ -21,11 +21,15 @@ constexpr size_t kData = 4096;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static TestEnv env;  // one private prefix for the whole run
   if (size < MSGQ_HEADER_SIZE + 1) return 0;
 
+  // A queue of this process only, removed after each input: the fuzzing
+  // engine may end the process without running destructors.
+  unsetenv("LANVIK_PREFIX");
+  static const std::string name = "fuzz_msgq_" + std::to_string(getpid());
   msgq_queue_t q;
-  if (msgq_new_queue(&q, "fuzz", kData) != 0) return 0;
+  if (msgq_new_queue(&q, name.c_str(), kData) != 0) return 0;
+  unlink(("/dev/shm/" + name).c_str());
   memcpy(q.mmap_p, data, MSGQ_HEADER_SIZE);
   uint8_t options = data[MSGQ_HEADER_SIZE];
   size_t body = std::min(size - MSGQ_HEADER_SIZE - 1, kData);
