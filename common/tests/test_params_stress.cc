@@ -122,7 +122,9 @@ TEST(ParamsStress, WritersKilledAtRandomNeverTearAValue) {
       Params w;
       for (uint64_t seq = 0;; seq++) w.put(key, make_value(writer_id, seq, 256 * 1024 + r() % (2 << 20)));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+    // Mostly kills within a write; every tenth writer gets long enough to
+    // finish some writes even on a slow (sanitizer) build.
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000 + (round % 10 == 0 ? 500000 : 0)));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 
