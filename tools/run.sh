@@ -20,8 +20,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
   trap - INT TERM EXIT
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # Newest first: the interface goes before the screen it draws on.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
   rm -rf "/dev/shm/$LANVIK_PREFIX" "$RUN_DIR"
   echo "run: stopped"
 }
@@ -38,7 +41,8 @@ if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 90 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUM=$n; break; }
   done
-  Xvfb ":$DISPLAY_NUM" -screen 0 2160x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # Its own session, so Ctrl-C reaches it only through the cleanup, after the interface.
+  setsid Xvfb ":$DISPLAY_NUM" -screen 0 2160x1080x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY=":$DISPLAY_NUM"
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done

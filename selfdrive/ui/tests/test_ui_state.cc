@@ -3,7 +3,10 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include <fstream>
+
 #include "common/params.h"
+#include "common/watchdog.h"
 #include "selfdrive/ui/tests/ui_test_env.h"
 
 namespace {
@@ -209,6 +212,26 @@ TEST_F(UIStateTest, WorldObjectsVisibleOnlyAfterNewCalibration) {
   sendMorrik(true);
   d->tick();
   EXPECT_TRUE(s().worldObjectsVisible());
+}
+
+TEST_F(UIStateTest, WatchdogKickedOnceASecond) {
+  start();
+  auto read_kick = [] {
+    uint64_t v = 0;
+    std::ifstream f(watchdog_path(), std::ios::binary);
+    f.read(reinterpret_cast<char *>(&v), sizeof(v));
+    return f ? v : 0;
+  };
+  d->tick(19);
+  EXPECT_EQ(read_kick(), 0u);
+  d->tick(1);
+  uint64_t first = read_kick();
+  EXPECT_GT(first, 0u);
+  d->tick(19);
+  EXPECT_EQ(read_kick(), first);
+  d->tick(1);
+  EXPECT_GT(read_kick(), first);
+  unlink(watchdog_path().c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -91,6 +92,25 @@ TEST_F(UiUtilEnv, LanguagesAndTranslationChoice) {
   EXPECT_FALSE(loadTranslation(tr, ""));
   EXPECT_FALSE(loadTranslation(tr, "../../etc/passwd"));
   EXPECT_FALSE(loadTranslation(tr, "main_de"));  // listed, but no .qm here
+  qunsetenv("LANVIK_TRANSLATIONS_DIR");
+}
+
+TEST(UiUtil, BuiltTranslationsLoadWithPlurals) {
+  qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
+  QTranslator tr;
+  ASSERT_TRUE(loadTranslation(tr, "main_de"));
+  QCoreApplication::installTranslator(&tr);
+  QDateTime now = QDateTime::currentDateTimeUtc();
+  EXPECT_EQ(timeAgo(now.addSecs(-60)), "vor 1 Minute");
+  EXPECT_EQ(timeAgo(now.addSecs(-7200)), "vor 2 Stunden");
+  QCoreApplication::removeTranslator(&tr);
+
+  QTranslator en;
+  ASSERT_TRUE(loadTranslation(en, "main_en"));
+  QCoreApplication::installTranslator(&en);
+  EXPECT_EQ(timeAgo(now.addSecs(-60)), "1 minute ago");
+  EXPECT_EQ(timeAgo(now.addSecs(-3 * 86400)), "3 days ago");
+  QCoreApplication::removeTranslator(&en);
   qunsetenv("LANVIK_TRANSLATIONS_DIR");
 }
 
