@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+# The sidebar draws the IP address in Open Sans.
+PACKAGES+=(fonts-open-sans)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,8 @@
 #include "system/hardware/pc/hardware_pc.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -11,6 +13,12 @@ void note(const char *what, const std::string &detail) {
 }  // namespace
 
 void HardwarePC::set_brightness(int percent) {
+  int delay;
+  {
+    std::lock_guard<std::mutex> lk(lock_);
+    delay = brightness_delay_ms_;
+  }
+  if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   std::lock_guard<std::mutex> lk(lock_);
   state_.brightness = percent;
   state_.brightness_writes++;
@@ -69,7 +77,13 @@ void HardwarePC::set_settings_shown(bool shown) {
   state_.settings_shown = shown;
 }
 
+void HardwarePC::set_brightness_delay_ms(int ms) {
+  std::lock_guard<std::mutex> lk(lock_);
+  brightness_delay_ms_ = ms;
+}
+
 void HardwarePC::reset() {
   std::lock_guard<std::mutex> lk(lock_);
   state_ = State();
+  brightness_delay_ms_ = 0;
 }

@@ -38,9 +38,12 @@ class HardwarePC : public HardwareBackend {
   State state() const;
   // Lets a test pretend the system settings screen is (no longer) in front.
   void set_settings_shown(bool shown);
+  // Makes each backlight write take this long, so tests can hold one in flight.
+  void set_brightness_delay_ms(int ms);
   void reset();
 
  private:
   mutable std::mutex lock_;
   State state_;
+  int brightness_delay_ms_ = 0;
 };

@@ -1,0 +1,35 @@
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTranslator>
+
+#include "common/params.h"
+#include "common/swaglog.h"
+#include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/window.h"
+#include "selfdrive/ui/translation.h"
+
+int main(int argc, char *argv[]) {
+  setpriority(PRIO_PROCESS, 0, -20);
+
+  qInstallMessageHandler(swagLogMessageHandler);
+  initApp(argc, argv);
+
+  installTrustStore();
+
+  QTranslator translator;
+  loadTranslation(translator, QString::fromStdString(Params().get("LanguageSetting")));
+
+  QApplication a(argc, argv);
+  installQuitOnSignal();
+  a.installTranslator(&translator);
+
+  MainWindow w;
+  setMainWindow(&w);
+  a.installEventFilter(&w);
+  return a.exec();
+}

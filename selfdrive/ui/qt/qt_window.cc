@@ -1,0 +1,101 @@
+#include "selfdrive/ui/qt/qt_window.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QSurfaceFormat>
+#include <cmath>
+
+#include "common/swaglog.h"
+#include "system/hardware/dovra/hardware.h"
+
+namespace {
+
+int quit_pipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: the event loop does the rest.
+void sigTermHandler(int sig) {
+  signal(sig, SIG_DFL);
+  if (quit_pipe[1] >= 0) {
+    char c = 1;
+    (void)!write(quit_pipe[1], &c, 1);
+  }
+}
+
+}  // namespace
+
+QSize mainWindowSize(int screen_width) {
+  bool ok = false;
+  float scale = qEnvironmentVariable("SCALE").toFloat(&ok);
+  if (!ok || !std::isfinite(scale) || scale <= 0) scale = 1.0f;
+  bool wide = (screen_width >= 2160) ^ qEnvironmentVariableIsSet("INVERT_WIDTH");
+  return QSize(std::lround((wide ? 2160 : 1920) * scale), std::lround(1080 * scale));
+}
+
+void setMainWindow(QWidget *w) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  w->setFixedSize(mainWindowSize(screen ? screen->size().width() : 1920));
+  w->show();
+}
+
+extern "C" {
+void set_main_window(void *w) { setMainWindow((QWidget *)w); }
+}
+
+void setQtSurfaceFormat() {
+  QSurfaceFormat fmt;
+  // OpenGL ES works under X11 (device and Xvfb) but aborts on the offscreen
+  // platform, which has no OpenGL at all.
+  if (qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen") {
+    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
+  }
+  fmt.setSamples(16);
+  QSurfaceFormat::setDefaultFormat(fmt);
+}
+
+void initApp(int argc, char *argv[]) {
+  (void)argc;
+  (void)argv;
+  HardwareDovra::set_display_power(true);
+  HardwareDovra::set_brightness(65);
+
+  if (quit_pipe[0] < 0 && pipe2(quit_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    quit_pipe[0] = quit_pipe[1] = -1;
+  }
+  signal(SIGINT, sigTermHandler);
+  signal(SIGTERM, sigTermHandler);
+
+  setQtSurfaceFormat();
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void installQuitOnSignal() {
+  if (quit_pipe[0] < 0) return;
+  auto *notifier = new QSocketNotifier(quit_pipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    char buf[16];
+    while (read(quit_pipe[0], buf, sizeof(buf)) > 0) {
+    }
+    qApp->quit();
+  });
+}
+
+void swagLogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
+  static const std::map<QtMsgType, int> levels = {
+      {QtMsgType::QtDebugMsg, CLOUDLOG_DEBUG},       {QtMsgType::QtInfoMsg, CLOUDLOG_INFO},
+      {QtMsgType::QtWarningMsg, CLOUDLOG_WARNING},   {QtMsgType::QtCriticalMsg, CLOUDLOG_ERROR},
+      {QtMsgType::QtFatalMsg, CLOUDLOG_CRITICAL},
+  };
+  auto it = levels.find(type);
+  int level = it != levels.end() ? it->second : CLOUDLOG_ERROR;
+  std::string file, function;
+  if (context.file != nullptr) file = context.file;
+  if (context.function != nullptr) function = context.function;
+  auto bts = msg.toUtf8();
+  cloudlog_e(level, file.c_str(), context.line, function.c_str(), "%s", bts.constData());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLayout>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+#include <QSize>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+// Identity and configuration.
+QString getVersion();
+QString getBrand();
+QString getUserAgent();
+std::optional<QString> getDongleId();
+QMap<QString, QString> getSupportedLanguages();
+
+// Painting.
+void configFont(QPainter &p, const QString &family, int size, const QString &style);
+QRect getTextRect(QPainter &p, int flags, const QString &text);
+void drawRoundedRect(QPainter &painter, const QRectF &rect, qreal xRadiusTop, qreal yRadiusTop, qreal xRadiusBottom,
+                     qreal yRadiusBottom);
+QColor interpColor(float xv, std::vector<float> xp, std::vector<QColor> fp);
+
+// Text.
+QString timeAgo(const QDateTime &date);
+
+// Images.
+QPixmap loadPixmap(const QString &fileName, const QSize &size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+QPixmap loadBased64Image(const QByteArray &base64, const QSize &size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+
+// Layouts and widgets.
+void clearLayout(QLayout *layout);
+QWidget *topWidget(QWidget *widget);
+
+// Files the interface reads at run time, relative to its working directory
+// on the device ("../assets/...", "translations/..."). LANVIK_ASSETS_DIR and
+// LANVIK_TRANSLATIONS_DIR point them elsewhere on a PC.
+QString assetPath(const QString &relative);
+QString translationsPath(const QString &relative = {});

@@ -1,0 +1,158 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AbstractAlert</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Snooze Update</source>
+        <translation>Update verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>OffroadHome</name>
+    <message>
+        <source>UPDATE</source>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <source> ALERTS</source>
+        <translation> WARNUNGEN</translation>
+    </message>
+    <message>
+        <source> ALERT</source>
+        <translation> WARNUNG</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome. Accept the terms and complete the training to continue.</source>
+        <translation>Willkommen. Bitte akzeptiere die Nutzungsbedingungen und schließe die Einführung ab, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Zustimmen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>← Back</source>
+        <translation>← Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>--</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>ETH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LTE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>VERBINDUNG</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation>OFFLINE</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>TEMP</source>
+        <translation>TEMP</translation>
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>VEHICLE</source>
+        <translation>FAHRZEUG</translation>
+    </message>
+    <message>
+        <source>ONLINE</source>
+        <translation>ONLINE</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>KEIN</translation>
+    </message>
+    <message>
+        <source>MORRIK</source>
+        <translation>MORRIK</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>SUCHE</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,158 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AbstractAlert</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snooze Update</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OffroadHome</name>
+    <message>
+        <source>UPDATE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> ALERTS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> ALERT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome. Accept the terms and complete the training to continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>now</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>← Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>--</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ETH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LTE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TEMP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1°C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VEHICLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ONLINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MORRIK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

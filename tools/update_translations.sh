@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Refreshes the translation sources from the interface's code (lupdate).
+# Translators then fill in the .ts files; the build compiles them (lrelease).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+langs=$(python3 -c 'import json; print(" ".join(json.load(open("selfdrive/ui/translations/languages.json")).values()))')
+ts=()
+for l in $langs; do ts+=("selfdrive/ui/translations/$l.ts"); done
+lupdate -locations none -no-obsolete selfdrive/ui -ts "${ts[@]}"
+for l in $langs; do
+  table="selfdrive/ui/translations/tables/$l.json"
+  [ -f "$table" ] && python3 tools/fill_translations.py "selfdrive/ui/translations/$l.ts" "$table"
+done
