@@ -58,7 +58,9 @@ UI_PID=$!
 if [ -n "$SHOTS" ]; then
   while kill -0 "$UI_PID" 2>/dev/null; do
     sleep 5
-    import -display "$DISPLAY" -window root "$SHOTS.tmp.png" 2>/dev/null && mv "$SHOTS.tmp.png" "$SHOTS"
+    # Keep the last picture of the running interface, not of its shutdown.
+    import -display "$DISPLAY" -window root "$SHOTS.tmp.png" 2>/dev/null && kill -0 "$UI_PID" 2>/dev/null &&
+      mv "$SHOTS.tmp.png" "$SHOTS"
   done
 else
   wait "$UI_PID"
