@@ -186,9 +186,8 @@ TEST_F(VisionIpc, ReconnectsToARestartedServer) {
     first_id = client.buffers[0].server_id;
     ASSERT_NE(client.recv(nullptr, 1000), nullptr);
   }
-  int fds_connected = open_fd_count();
-
   ServerProcess server("frames");
+  int fds_connected = open_fd_count();  // old buffers still mapped
   auto deadline = Clock::now() + milliseconds(5000);
   while (client.is_connected() && Clock::now() < deadline) {
     EXPECT_EQ(client.recv(nullptr, 100), nullptr);  // nothing from the old server is returned
