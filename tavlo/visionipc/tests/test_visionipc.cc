@@ -87,7 +87,9 @@ class VisionIpc : public ::testing::Test {
  protected:
   void SetUp() override {
     // The logger opens its sockets on the first record; do that before any
-    // descriptor counting.
+    // descriptor counting, towards an endpoint that needs no reconnect
+    // attempts (each would open a descriptor for a moment).
+    setenv("LANVIK_LOG_ENDPOINT", "inproc://visionipc_test", 0);
     LOGD("vision ipc test");
   }
   TestEnv env;
