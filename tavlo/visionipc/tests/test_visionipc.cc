@@ -228,6 +228,21 @@ TEST_F(VisionIpc, SilentClientStallsNeitherOthersNorShutdown) {
   close(silent2);
 }
 
+TEST(VisionIpcEndpoint, NamesPerTransport) {
+  const char *prefix = getenv("LANVIK_PREFIX");
+  std::string saved = prefix ? prefix : "";
+  unsetenv("LANVIK_PREFIX");  // the socket transport refuses to run with a prefix
+
+  EXPECT_EQ(get_endpoint_name("camerad", VISION_STREAM_ROAD), "visionipc_camerad_3");
+  setenv("ZMQ", "", 1);
+  EXPECT_EQ(get_endpoint_name("camerad", VISION_STREAM_ROAD), "9003");
+  EXPECT_EQ(get_endpoint_name("navd", VISION_STREAM_MAP), "9006");
+  EXPECT_EQ(get_endpoint_name("other", VISION_STREAM_ROAD), "");
+  unsetenv("ZMQ");
+
+  if (prefix) setenv("LANVIK_PREFIX", saved.c_str(), 1);
+}
+
 // In-process: the parts of the server that need no client.
 TEST_F(VisionIpc, ServerHandsOutBuffersInTurn) {
   VisionIpcServer server("inproc");
