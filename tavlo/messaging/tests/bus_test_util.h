@@ -1,0 +1,57 @@
+#pragma once
+
+// Helpers for tests that run over either transport.
+
+#include <zmq.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tavlo/messaging/messaging.h"
+
+// True when this test process runs on the socket transport.
+inline bool zmq_mode() { return std::getenv("ZMQ") != nullptr; }
+
+// Switches this process to a transport. The socket transport refuses a bus
+// prefix, so it is dropped (TestEnv puts it back on its own clean-up).
+inline void use_transport(bool zmq) {
+  if (zmq) {
+    unsetenv("LANVIK_PREFIX");
+    setenv("ZMQ", "1", 1);
+  } else {
+    unsetenv("ZMQ");
+  }
+}
+
+// The endpoint a ZeroMQ socket last connected or bound.
+inline std::string zmq_endpoint(void *sock) {
+  char buf[256] = {};
+  size_t len = sizeof(buf);
+  if (zmq_getsockopt(sock, ZMQ_LAST_ENDPOINT, buf, &len) != 0) return "";
+  return buf;
+}
+
+inline std::unique_ptr<Message> receive_within(SubSocket *sub, int timeout_ms) {
+  sub->setTimeout(timeout_ms);
+  return std::unique_ptr<Message>(sub->receive(false));
+}
+
+// ZeroMQ drops what is published before a subscription has arrived: sends
+// probes until one gets through, then empties the subscriber.
+inline bool wait_connected(PubSocket *pub, SubSocket *sub) {
+  char probe[] = "probe";
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pub->send(probe, sizeof(probe));
+    if (receive_within(sub, 50)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      while (std::unique_ptr<Message>(sub->receive(true))) {
+      }
+      return true;
+    }
+  }
+  return false;
+}
