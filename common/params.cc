@@ -197,11 +197,12 @@ std::map<std::string, std::string> Params::readAll() const {
   return util::read_files_in_dir(getParamPath());
 }
 
+// Checked here too: the C string would silently cut a key at an inner NUL.
 int Params::put(const std::string &key, const std::string &value) {
-  return put(key.c_str(), value.data(), value.size());
+  return valid_key(key) ? put(key.c_str(), value.data(), value.size()) : PARAMS_FAILED;
 }
 
-int Params::putBool(const std::string &key, bool value) { return put(key.c_str(), value ? "1" : "0", 1); }
+int Params::putBool(const std::string &key, bool value) { return put(key, value ? "1" : "0"); }
 
 int Params::put(const char *key, const char *value, size_t value_size) {
   std::string dest = key ? getParamPath(key) : std::string();
