@@ -191,9 +191,9 @@ TEST_F(VisionIpc, ReconnectsToARestartedServer) {
   ServerProcess server("frames");
   int fds_connected = open_fd_count();  // old buffers still mapped
   auto deadline = Clock::now() + milliseconds(5000);
-  while (client.is_connected() && Clock::now() < deadline) {
-    EXPECT_EQ(client.recv(nullptr, 100), nullptr);  // nothing from the old server is returned
-  }
+  // Frames the old server announced before it stopped may still come (its
+  // buffers are still mapped); the first one from the new server disconnects.
+  while (client.is_connected() && Clock::now() < deadline) client.recv(nullptr, 100);
   EXPECT_FALSE(client.is_connected());
 
   ASSERT_TRUE(connect_within(client));
