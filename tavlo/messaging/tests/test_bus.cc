@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -109,8 +110,12 @@ class Delivery {
 class BusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (zmq_mode()) unsetenv("LANVIK_PREFIX");
+    if (zmq_mode()) {
+      ports.emplace();
+      unsetenv("LANVIK_PREFIX");
+    }
   }
+  std::optional<ZmqPortsLock> ports;
   TestEnv env;
 };
 
