@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/goal.h"
@@ -216,6 +217,114 @@ BENCHMARK(BM_Stream)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// One message at a time: the parent sends 1 KiB on modelV2 and waits for the
+// child's echo on carState before sending the next. Both directions go over
+// the transport, so this is its send-to-receive latency, twice.
+
+constexpr int kRoundTrips = 3000;
+
+// Waits up to timeout_ms for a message on sub.
+std::unique_ptr<Message> next_message(SubSocket *sub, Poller *poller, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (true) {
+    std::unique_ptr<Message> msg(sub->receive(true));
+    if (msg || Clock::now() > deadline) return msg;
+    poller->poll(10);
+  }
+}
+
+[[noreturn]] void echoer(int ready_fd) {
+  std::unique_ptr<Context> ctx(Context::create());
+  std::unique_ptr<PubSocket> pub(PubSocket::create(ctx.get(), "carState"));
+  std::unique_ptr<SubSocket> sub(SubSocket::create(ctx.get(), "modelV2"));
+  std::unique_ptr<Poller> poller(Poller::create({sub.get()}));
+  char c = 'r';
+  if (!pub || !sub || write(ready_fd, &c, 1) != 1) _exit(1);
+  while (true) {
+    auto msg = next_message(sub.get(), poller.get(), 10000);
+    if (!msg) _exit(2);
+    uint64_t seq;
+    std::memcpy(&seq, msg->getData(), sizeof(seq));
+    pub->send(msg->getData(), msg->getSize());
+    if (seq == kQuit) _exit(0);
+  }
+}
+
+// Returns round trips per second, or 0 when the exchange failed.
+double ping_pong_rate(bool zmq, const std::string &prefix) {
+  select_transport(zmq, prefix);
+  int ready[2];
+  if (pipe(ready) != 0) return 0;
+  pid_t pid = fork();  // before any ZeroMQ context exists in this process
+  if (pid == 0) {
+    close(ready[0]);
+    echoer(ready[1]);
+  }
+  close(ready[1]);
+
+  double rate = 0;
+  {
+    std::unique_ptr<Context> ctx(Context::create());
+    std::unique_ptr<PubSocket> pub(PubSocket::create(ctx.get(), "modelV2"));
+    std::unique_ptr<SubSocket> sub(SubSocket::create(ctx.get(), "carState"));
+    std::unique_ptr<Poller> poller(Poller::create({sub.get()}));
+    std::vector<char> payload(1024, 'p');
+    auto send_seq = [&](uint64_t seq) {
+      std::memcpy(payload.data(), &seq, sizeof(seq));
+      return pub->send(payload.data(), payload.size());
+    };
+    char c;
+    bool ok = pub && sub && read(ready[0], &c, 1) == 1;
+
+    // Probe until an echo comes back: both directions are connected then.
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    bool echoed = false;
+    while (ok && !echoed && Clock::now() < deadline) {
+      send_seq(kProbe);
+      echoed = next_message(sub.get(), poller.get(), 20) != nullptr;
+    }
+    ok = ok && echoed;
+    if (ok) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      while (next_message(sub.get(), poller.get(), 0)) {
+      }
+    }
+
+    auto t0 = Clock::now();
+    for (int i = 0; i < kRoundTrips && ok; i++) {
+      ok = send_seq(uint64_t(i)) >= 0;
+      auto echo = ok ? next_message(sub.get(), poller.get(), 2000) : nullptr;
+      uint64_t seq = ~uint64_t(0);
+      if (echo) std::memcpy(&seq, echo->getData(), sizeof(seq));
+      ok = ok && seq == uint64_t(i);
+    }
+    if (ok) rate = kRoundTrips / std::chrono::duration<double>(Clock::now() - t0).count();
+    send_seq(kQuit);
+    int status = 0;
+    if (!ok) kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rate = 0;
+  }
+  close(ready[0]);
+  select_transport(false, prefix);
+  return rate;
+}
+
+double g_ping_pong[2] = {};  // [zmq]
+
+void BM_PingPong(benchmark::State &state) {
+  bool zmq = state.range(0) != 0;
+  double rate = 0;
+  for (auto _ : state) {
+    rate = ping_pong_rate(zmq, g_prefix);
+    state.SetIterationTime(rate > 0 ? kRoundTrips / rate : 1);
+  }
+  g_ping_pong[zmq] = rate;
+  state.counters["round_trips_per_s"] = rate;
+  if (rate == 0) state.SkipWithError("the exchange failed");
+}
+BENCHMARK(BM_PingPong)->ArgName("zmq")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------------------
 // SubMaster against the bare socket layer (shared memory, the interface's
 // transport).
@@ -310,6 +419,11 @@ int main(int argc, char **argv) {
           big ? "1 MiB" : "1 KiB", g_rate[0][big], 100 * g_delivered[0][big], g_rate[1][big], 100 * g_delivered[1][big],
           g_rate[0][big] / g_rate[1][big]);
     }
+  }
+  if (g_ping_pong[0] > 0 && g_ping_pong[1] > 0) {
+    std::printf(
+        "1 KiB one at a time (send, then wait for the echo): shared memory %.0f round trips/s, ZeroMQ %.0f: %.2fx\n",
+        g_ping_pong[0], g_ping_pong[1], g_ping_pong[0] / g_ping_pong[1]);
   }
   if (g_rate[0][0] > 0 && g_rate[1][0] > 0) {
     add_goal("shared-memory vs ZeroMQ message rate, 1 KiB between two processes", g_rate[0][0] / g_rate[1][0], 10.0,
