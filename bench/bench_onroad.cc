@@ -215,9 +215,10 @@ int main(int argc, char **argv) {
     int kept = scene.track_vertices.size();
     for (const auto &l : scene.lane_line_vertices) kept += l.size();
     for (const auto &e : scene.road_edge_vertices) kept += e.size();
-    std::printf("update_model + update_leads: %.1f us per frame for %d points (%d kept on screen); "
-                "bare projections %.1f us\n",
-                model_ns / 1e3, g_points, kept, bare_ns / 1e3);
+    std::printf(
+        "update_model + update_leads: %.1f us per frame for %d points (%d kept on screen); "
+        "bare projections %.1f us\n",
+        model_ns / 1e3, g_points, kept, bare_ns / 1e3);
     add_goal("update_model+update_leads vs bare projections", model_ns / bare_ns, 3.0);
     add_goal("projection allocations per point", g_allocs_per_frame / std::max(g_points, 1), 0.0, true, "");
   }

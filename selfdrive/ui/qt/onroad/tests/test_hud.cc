@@ -488,6 +488,16 @@ TEST_F(HudTest, TurnSpeed) {
   EXPECT_FALSE(w.property("showTurnSpeedLimit").toBool());
   EXPECT_EQ(w.property("mtscSubText").toString(), "");
   EXPECT_FALSE(w.property("mtscActive").toBool());
+
+  // Exactly the current speed is not below it, in either unit.
+  for (bool metric : {true, false}) {
+    setMetric(metric);
+    sendControls(255);
+    sendCar(12.7f);
+    sendPlan(Plan().turn(12.7f, 0, 0, LongitudinalPlan::SpeedLimitControlState::ACTIVE));
+    tickToRefresh();
+    EXPECT_FALSE(w.property("showTurnSpeedLimit").toBool()) << metric;
+  }
 }
 
 TEST_F(HudTest, DriverMonitoringFace) {
