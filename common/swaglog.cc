@@ -1,5 +1,6 @@
 #include "common/swaglog.h"
 
+#include <unistd.h>
 #include <zmq.h>
 
 #include <cstdarg>
@@ -28,6 +29,7 @@ struct LogState {
   void *sock = nullptr;
   int print_level = CLOUDLOG_WARNING;
   std::string endpoint;
+  pid_t pid = 0;  // the process that opened the socket
 };
 
 struct SwaglogState : LogState {
@@ -44,8 +46,12 @@ SwaglogState &state() {
 void close_log() {
   SwaglogState &s = state();
   std::lock_guard<std::mutex> lk(s.lock);
-  if (s.sock) zmq_close(s.sock);  // pending records linger up to 100 ms
-  if (s.zctx) zmq_ctx_term(s.zctx);
+  // A forked child must not terminate its parent's context: its I/O thread
+  // does not exist here and the call would never return.
+  if (s.pid == getpid()) {
+    if (s.sock) zmq_close(s.sock);  // pending records linger up to 100 ms
+    if (s.zctx) zmq_ctx_term(s.zctx);
+  }
   s.sock = s.zctx = nullptr;
   s.closed = true;
 }
@@ -78,8 +84,11 @@ void log_init(SwaglogState &s) {
       s.sock = nullptr;
     }
   }
+  s.pid = getpid();
   s.initialized = true;
-  atexit(close_log);
+  static bool registered = false;
+  if (!registered) atexit(close_log);
+  registered = true;
 }
 
 double wall_time() {
@@ -111,8 +120,14 @@ void cloudlog_common(int levelnum, const char *filename, int lineno, const char 
                      const json *msg_j) {
   if (filename == nullptr) filename = "";
   if (func == nullptr) func = "";
+  if (msg == nullptr) msg = "";
   SwaglogState &s = state();
   std::lock_guard<std::mutex> lk(s.lock);
+  // A forked child opens its own socket; the inherited one is left alone.
+  if (s.initialized && !s.closed && s.pid != getpid()) {
+    s.sock = s.zctx = nullptr;
+    s.initialized = false;
+  }
   if (!s.initialized) log_init(s);
 
   json record = {{"ctx", s.ctx_j},   {"levelnum", levelnum}, {"filename", filename},

@@ -249,6 +249,32 @@ TEST_F(SwaglogTest, RecordsKeepTheirOrder) {
   EXPECT_EQ(last, 499);
 }
 
+// A child forked after its parent has logged opens its own socket, and its
+// exit does not hang on the parent's context.
+TEST_F(SwaglogTest, ForkedChildLogsAndExits) {
+  setenv("LANVIK_LOG_ENDPOINT", endpoint.c_str(), 1);
+  LOG("from the parent");
+  EXPECT_EQ(recv_record()["msg"], "from the parent");
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    LOG("from the child");
+    exit(0);  // runs the exit handlers, unlike _exit
+  }
+  int status = -1;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) usleep(10000);
+  if (!WIFEXITED(status)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    FAIL() << "the child did not exit";
+  }
+  EXPECT_EQ(recv_record()["msg"], "from the child");
+  LOG("parent again");
+  EXPECT_EQ(recv_record()["msg"], "parent again");
+  unsetenv("LANVIK_LOG_ENDPOINT");
+}
+
 // A collector that never reads, or none at all, must never block a logging
 // process, and exit must not wait for them longer than the linger time.
 TEST_F(SwaglogTest, NeverBlocksWithoutADrainingCollector) {

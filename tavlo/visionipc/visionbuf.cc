@@ -33,9 +33,15 @@ void VisionBuf::init_yuv(size_t w, size_t h, size_t s, size_t uv_off) {
   uv = y + uv_offset;
 }
 
-uint64_t VisionBuf::get_frame_id() { return *frame_id; }
+// The slot follows the image directly, so it is 8-byte aligned only when len
+// is (a 1164x874 frame is 1526004 bytes).
+uint64_t VisionBuf::get_frame_id() {
+  uint64_t id;
+  memcpy(&id, frame_id, sizeof(id));
+  return id;
+}
 
-void VisionBuf::set_frame_id(uint64_t id) { *frame_id = id; }
+void VisionBuf::set_frame_id(uint64_t id) { memcpy(frame_id, &id, sizeof(id)); }
 
 void VisionBuf::clear_local() {
   addr = nullptr;

@@ -18,7 +18,7 @@ class VisionBuf {
   size_t len = 0;
   size_t mmap_len = 0;           // len + 8
   void *addr = nullptr;          // local
-  uint64_t *frame_id = nullptr;  // local: addr + len
+  uint64_t *frame_id = nullptr;  // local: addr + len, not always aligned; use get/set_frame_id
   int fd = -1;                   // local: replaced by the received descriptor
   bool rgb = false;
 

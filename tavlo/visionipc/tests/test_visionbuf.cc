@@ -52,6 +52,15 @@ TEST(VisionBuf, ImportMapsTheSamePages) {
   EXPECT_EQ(server.free(), 0);
 }
 
+// A frame whose size is no multiple of 8 puts the frame-id slot off alignment.
+TEST(VisionBuf, FrameIdSlotAfterAnOddLength) {
+  VisionBuf b;
+  ASSERT_EQ(b.allocate(1164 * 874 * 3 / 2), 0);
+  b.set_frame_id(0x0102030405060708ull);
+  EXPECT_EQ(b.get_frame_id(), 0x0102030405060708ull);
+  b.free();
+}
+
 TEST(VisionBuf, ServerRegionCannotBeResized) {
   VisionBuf b;
   ASSERT_EQ(b.allocate(4096), 0);

@@ -195,7 +195,12 @@ void CameraWidget::updateFrameMat() {
       float xscale = yscale * h / w * TICI_CAM_WIDTH / stream_height;
       float tx = 2.0 * xscale * tici_dm_crop.offset_x / TICI_CAM_WIDTH;
       float ty = 2.0 * yscale * tici_dm_crop.offset_y / stream_height;
-      frame_mat = QMatrix4x4(xscale, 0.0, 0.0, tx, 0.0, yscale, 0.0, ty, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+      // clang-format off
+      frame_mat = QMatrix4x4(xscale, 0.0,    0.0, tx,
+                             0.0,    yscale, 0.0, ty,
+                             0.0,    0.0,    1.0, 0.0,
+                             0.0,    0.0,    0.0, 1.0);
+      // clang-format on
     } else {
       // A 4:3 frame at full height, centred.
       frame_mat = diagonal(DRIVER_VIEW_RATIO * h / w, 1.0);

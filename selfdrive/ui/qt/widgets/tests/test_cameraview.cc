@@ -2,7 +2,9 @@
 // context (Xvfb). Frames of four coloured quadrants are checked in the
 // framebuffer.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 #include <QThread>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -229,6 +232,20 @@ TEST_F(CameraView, ClosesPromptlyDuringTheHandOver) {
   QApplication::processEvents();  // the hand-over event is gone with the widget
 }
 
+// Keeps the GL driver loaded to the end of the process: Mesa unloads it when
+// the display closes, and leaks in an unloaded module cannot be attributed
+// (or suppressed) by the leak checker.
+void pin_gl_driver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t, void *) {
+        if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -243,5 +260,7 @@ int main(int argc, char **argv) {
     QSurfaceFormat::setDefaultFormat(fmt);
   }
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  pin_gl_driver();
+  return result;
 }
