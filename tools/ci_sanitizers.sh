@@ -19,11 +19,13 @@ stage() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLV_BUILD_BENCH=OFF "$@"
   fi
+  # Tools run during the build (icon rendering, test discovery) are not
+  # under test: their leaks at exit do not fail the build.
   if [ "$targets" = all ]; then
-    cmake --build "$dir" -j "$(nproc)"
+    ASAN_OPTIONS=detect_leaks=0 cmake --build "$dir" -j "$(nproc)"
   else
     # shellcheck disable=SC2086
-    cmake --build "$dir" -j "$(nproc)" --target $targets
+    ASAN_OPTIONS=detect_leaks=0 cmake --build "$dir" -j "$(nproc)" --target $targets
   fi
   if [ -n "$labels" ]; then
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "$labels"
