@@ -279,12 +279,13 @@ TEST_F(SwaglogTest, ForkedChildLogsAndExits) {
 // process, and exit must not wait for them longer than the linger time.
 TEST_F(SwaglogTest, NeverBlocksWithoutADrainingCollector) {
   EmitResult stuck = emit({}, {"flood:20000"});
-  EXPECT_LT(stuck.seconds, 15.0);
+  // A bound far above a loaded sanitizer build's time, far below blocking.
+  EXPECT_LT(stuck.seconds, 60.0);
 
   std::vector<std::string> no_collector = {"LANVIK_LOG_ENDPOINT=ipc://" + env.tmp_dir() + "/nobody"};
   EmitResult absent = run_emit(no_collector, {"flood:20000"});
   EXPECT_TRUE(WIFEXITED(absent.status) && WEXITSTATUS(absent.status) == 0) << "status " << absent.status;
-  EXPECT_LT(absent.seconds, 15.0);
+  EXPECT_LT(absent.seconds, 60.0);
 }
 
 }  // namespace

@@ -84,19 +84,3 @@ TEST(RoadViewGL, ProjectsTheModelAndDrawsTheHudOverTheFrame) {
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Test discovery runs without a display.
-  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
-    QSurfaceFormat fmt;
-    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
-    fmt.setVersion(3, 0);
-    QSurfaceFormat::setDefaultFormat(fmt);
-  }
-  qputenv("LANVIK_HARDWARE", "pc");
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
