@@ -50,7 +50,8 @@ void subscribe() {
     msgq_msg_t in;
     while (msgq_msg_recv(&in, &q) > 0) {
       received++;
-      kj::ArrayPtr<const capnp::word> words(reinterpret_cast<const capnp::word *>(in.data), in.size / sizeof(capnp::word));
+      kj::ArrayPtr<const capnp::word> words(reinterpret_cast<const capnp::word *>(in.data),
+                                            in.size / sizeof(capnp::word));
       // Copy into word-aligned storage before reading.
       auto aligned = kj::heapArray<capnp::word>(words.size());
       memcpy(aligned.begin(), in.data, in.size);

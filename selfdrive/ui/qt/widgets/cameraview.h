@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QColor>
+#include <QGenericMatrix>
+#include <QMatrix4x4>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
+#include <QThread>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "tavlo/visionipc/visionipc_client.h"
+
+// Frames kept in the queue; older ones are dropped.
+const int FRAME_BUFFER_SIZE = 5;
+static_assert(FRAME_BUFFER_SIZE <= VISIONIPC_MAX_BUFFERS);
+
+// Road camera intrinsics: focal length 910 px, principal point (582, 437).
+const QMatrix3x3 fcam_intrinsic_matrix(std::array<float, 9>{910., 0., 582., 0., 910., 437., 0., 0., 1.}.data());
+// Wide road camera intrinsics.
+const QMatrix3x3 ecam_intrinsic_matrix(std::array<float, 9>{567., 0., 964., 0., 567., 604., 0., 0., 1.}.data());
+// On-screen focal length of the road view, pixels.
+const float ZOOM = 2138.5;
+// Driver frames of this width are cropped.
+const int TICI_CAM_WIDTH = 1928;
+
+// Shows one live camera stream with OpenGL. A vision thread receives frames,
+// keeps the newest few and asks for a repaint; paintGL uploads the newest
+// frame's Y, U and V planes and draws them as one textured rectangle.
+class CameraWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions {
+  Q_OBJECT
+
+ public:
+  explicit CameraWidget(std::string stream_name, VisionStreamType stream_type, bool zoom, QWidget *parent = nullptr);
+  ~CameraWidget();
+  void setStreamType(VisionStreamType type) { requested_stream_type = type; }
+  VisionStreamType getStreamType() { return active_stream_type; }
+  void setBackgroundColor(const QColor &color) { bg = color; }
+  void stopVipcThread();
+
+ signals:
+  void clicked();
+  void vipcThreadConnected(VisionIpcClient *);
+  void vipcThreadFrameReceived();
+  void vipcAvailableStreamsUpdated(std::set<VisionStreamType>);
+
+ protected:
+  void paintGL() override;
+  void initializeGL() override;
+  void resizeGL(int w, int h) override {
+    Q_UNUSED(w);
+    Q_UNUSED(h);
+    updateFrameMat();
+  }
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override {
+    Q_UNUSED(event);
+    emit clicked();
+  }
+  virtual void updateFrameMat();
+  void vipcThread();
+  void clearFrames();
+
+  bool zoomed_view;
+  GLuint frame_vao = 0, frame_vbo = 0, frame_ibo = 0;
+  GLuint textures[3] = {};
+  QMatrix4x4 frame_mat;
+  std::unique_ptr<QOpenGLShaderProgram> program;
+  QColor bg = QColor("#000000");
+
+  std::string stream_name;
+  int stream_width = 0;
+  int stream_height = 0;
+  std::atomic<VisionStreamType> active_stream_type;
+  std::atomic<VisionStreamType> requested_stream_type;
+  std::set<VisionStreamType> available_streams;
+  QThread *vipc_thread = nullptr;
+
+  // Calibration
+  float zoom = 1.0;
+  QMatrix3x3 intrinsic_matrix = fcam_intrinsic_matrix;
+
+  std::recursive_mutex frame_lock;
+  std::deque<std::pair<uint32_t, VisionBuf *>> frames;
+  uint32_t prev_frame_id = 0;
+
+ protected slots:
+  void vipcConnected(VisionIpcClient *vipc_client);
+  void vipcFrameReceived();
+  void availableStreamsUpdated(std::set<VisionStreamType> streams);
+
+ private:
+  bool handOver(VisionIpcClient *client);
+  void allocateTextures();
+  bool interruptibleSleep(int ms);
+
+  // Set in show and hide events; read by the vision thread.
+  std::atomic<bool> visible{false};
+  // Size of the allocated textures; 0 until a stream's size is known.
+  int texture_width = 0;
+  int texture_height = 0;
+
+ protected:
+  // The vision thread waits here until the GUI thread has taken the newly
+  // connected client (or until it is asked to stop).
+  std::mutex handover_lock;
+  std::condition_variable handover_cv;
+  VisionIpcClient *handover_client = nullptr;
+  bool handover_done = false;
+};
+
+Q_DECLARE_METATYPE(std::set<VisionStreamType>);
+Q_DECLARE_METATYPE(VisionIpcClient *);

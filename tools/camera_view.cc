@@ -1,0 +1,57 @@
+// A window showing one camera stream with the camera view:
+//   camera_view [--name NAME] [--stream road|wide|driver] [--fit] [--size WxH]
+//               [--screenshot FILE.png --after SECONDS]
+// With --screenshot it saves what the view shows after the given time and
+// quits. Needs a display (tools/with_xvfb.sh provides one).
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <cstdio>
+
+#include "selfdrive/ui/qt/widgets/cameraview.h"
+
+int main(int argc, char **argv) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
+    QSurfaceFormat fmt;
+    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
+    fmt.setVersion(3, 0);
+    QSurfaceFormat::setDefaultFormat(fmt);
+  }
+  QApplication app(argc, argv);
+
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addOptions({
+      {"name", "Vision server name.", "name", "camerad"},
+      {"stream", "road, wide or driver.", "stream", "road"},
+      {"fit", "Show the whole frame instead of filling the window."},
+      {"size", "Window size.", "WxH", "1080x540"},
+      {"screenshot", "Save the view to this PNG file and quit.", "file"},
+      {"after", "Seconds before the screenshot.", "seconds", "3"},
+  });
+  parser.process(app);
+
+  const QString stream = parser.value("stream");
+  VisionStreamType type = stream == "wide"     ? VISION_STREAM_WIDE_ROAD
+                          : stream == "driver" ? VISION_STREAM_DRIVER
+                                               : VISION_STREAM_ROAD;
+  QStringList size = parser.value("size").split('x');
+  int w = size.value(0).toInt(), h = size.value(1).toInt();
+  if (w <= 0 || h <= 0) parser.showHelp(2);
+
+  CameraWidget view(parser.value("name").toStdString(), type, !parser.isSet("fit"));
+  view.setWindowTitle("camera view: " + stream);
+  view.resize(w, h);
+  view.show();
+
+  if (parser.isSet("screenshot")) {
+    QTimer::singleShot(int(parser.value("after").toDouble() * 1000), [&] {
+      bool ok = view.grabFramebuffer().save(parser.value("screenshot"), "PNG");
+      std::printf("camera_view: %s %s\n", ok ? "saved" : "could not save", qPrintable(parser.value("screenshot")));
+      app.exit(ok ? 0 : 1);
+    });
+  }
+  return app.exec();
+}
