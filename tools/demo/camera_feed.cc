@@ -1,5 +1,7 @@
 #include "tools/demo/camera_feed.h"
 
+#include <cstring>
+
 #include "common/timing.h"
 #include "tools/demo/camera_model.h"
 
@@ -23,7 +25,15 @@ void CameraFeed::announce(VisionBuf *buf, uint32_t frame_id, uint64_t sof) {
 void CameraFeed::send_road(const DemoDrive &drive, uint32_t frame_id) {
   const uint64_t sof = nanos_since_boot();
   VisionBuf *buf = server_.get_buffer(VISION_STREAM_ROAD);
-  road_.render(drive, buf->y, buf->u, buf->v);
+  const size_t size = size_t(ROAD_FRAME_W) * ROAD_FRAME_H * 3 / 2;
+  if (drive.state().t != last_road_t_) {
+    last_road_.resize(size);
+    uint8_t *y = last_road_.data(), *u = y + size_t(ROAD_FRAME_W) * ROAD_FRAME_H;
+    road_.render(drive, y, u, u + size_t(ROAD_FRAME_W) * ROAD_FRAME_H / 4);
+    last_road_t_ = drive.state().t;
+  }
+  // The buffer's planes are contiguous: Y, then U, then V.
+  memcpy(buf->y, last_road_.data(), size);
   announce(buf, frame_id, sof);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tavlo/visionipc/visionipc_server.h"
 #include "tools/demo/drive.h"
@@ -15,7 +16,8 @@ class CameraFeed {
   explicit CameraFeed(const std::string &name = "camerad");
   // Creates the buffers and starts answering clients; false on failure.
   bool start();
-  // Paints and announces one road frame of the drive's current state.
+  // Paints and announces one road frame of the drive's current state
+  // (painted once per state: a standing drive repeats its picture).
   void send_road(const DemoDrive &drive, uint32_t frame_id);
   // Announces one driver frame.
   void send_driver(const DemoDrive &drive, uint32_t frame_id);
@@ -27,5 +29,7 @@ class CameraFeed {
 
   VisionIpcServer server_;
   RoadScene road_;
+  std::vector<uint8_t> last_road_;  // the last painted picture ...
+  double last_road_t_ = -1;         // ... and the drive time it shows
   DriverFace face_;
 };

@@ -27,10 +27,10 @@ void fill_list(List list, const Array &values) {
 }
 
 void fill_xyzt(XYZTData::Builder b, const Trajectory &tr) {
-  fill_list(b.initX(TRAJECTORY_SIZE), tr.x);
-  fill_list(b.initY(TRAJECTORY_SIZE), tr.y);
-  fill_list(b.initZ(TRAJECTORY_SIZE), tr.z);
-  fill_list(b.initT(TRAJECTORY_SIZE), tr.t);
+  fill_list(b.initX(TRAJECTORY_POINTS), tr.x);
+  fill_list(b.initY(TRAJECTORY_POINTS), tr.y);
+  fill_list(b.initZ(TRAJECTORY_POINTS), tr.z);
+  fill_list(b.initT(TRAJECTORY_POINTS), tr.t);
 }
 
 // The hybrid's engine runs while it pulls; standing or coasting it is off.
@@ -64,7 +64,7 @@ void ui_plan(const Ctx &c, Event::Builder e) {
   auto plan = e.initUiPlan();
   plan.setFrameId(c.clock.frame_id);
   fill_xyzt(plan.initPosition(), m.position);
-  fill_list(plan.initAccel(TRAJECTORY_SIZE), m.acceleration.x);
+  fill_list(plan.initAccel(TRAJECTORY_POINTS), m.acceleration.x);
 }
 
 void controls_state(const Ctx &c, Event::Builder e) {
@@ -192,7 +192,7 @@ void car_state(const Ctx &c, Event::Builder e) {
   cs.setSteeringAngleDeg(static_cast<float>(steering_angle_deg(st.curvature)));
   cs.setSteeringPressed(st.steering_pressed);
   cs.setGearShifter(st.gear);
-  cs.setLeftBlinker(st.left_blinker);
+  cs.setLeftBlinker(st.left_blinker && c.opt.blinkers);
   cs.setRightBlinker(false);
   cs.setLeftBlindspot(false);
   cs.setRightBlindspot(false);
@@ -283,8 +283,8 @@ void longitudinal_plan(const Ctx &c, Event::Builder e) {
   lp.setDistToTurn(static_cast<float>(st.dist_to_turn));
   lp.setTurnSign(static_cast<int16_t>(st.turn_sign));
   const ModelOutput m = model_output(c.drive);
-  fill_list(lp.initAccels(TRAJECTORY_SIZE), m.acceleration.x);
-  fill_list(lp.initSpeeds(TRAJECTORY_SIZE), m.velocity.x);
+  fill_list(lp.initAccels(TRAJECTORY_POINTS), m.acceleration.x);
+  fill_list(lp.initSpeeds(TRAJECTORY_POINTS), m.velocity.x);
 }
 
 void lateral_plan(const Ctx &c, Event::Builder e) {
@@ -292,9 +292,9 @@ void lateral_plan(const Ctx &c, Event::Builder e) {
   auto lat = e.initLateralPlan();
   lat.setUseLaneLines(c.st.controls.enabled);
   lat.setLaneWidth(static_cast<float>(LANE_WIDTH));
-  fill_list(lat.initDPathPoints(TRAJECTORY_SIZE), m.position.y);
-  auto curv = lat.initCurvatures(TRAJECTORY_SIZE);
-  for (int i = 0; i < TRAJECTORY_SIZE; i++) curv.set(i, static_cast<float>(c.st.curvature));
+  fill_list(lat.initDPathPoints(TRAJECTORY_POINTS), m.position.y);
+  auto curv = lat.initCurvatures(TRAJECTORY_POINTS);
+  for (int i = 0; i < TRAJECTORY_POINTS; i++) curv.set(i, static_cast<float>(c.st.curvature));
 }
 
 void live_map_data(const Ctx &c, Event::Builder e) {

@@ -5,10 +5,10 @@
 
 namespace {
 
-std::array<double, TRAJECTORY_SIZE> quadratic_idxs(double max) {
-  std::array<double, TRAJECTORY_SIZE> idxs{};
-  for (int i = 0; i < TRAJECTORY_SIZE; i++) {
-    const double f = double(i) / (TRAJECTORY_SIZE - 1);
+std::array<double, TRAJECTORY_POINTS> quadratic_idxs(double max) {
+  std::array<double, TRAJECTORY_POINTS> idxs{};
+  for (int i = 0; i < TRAJECTORY_POINTS; i++) {
+    const double f = double(i) / (TRAJECTORY_POINTS - 1);
     idxs[i] = max * f * f;
   }
   return idxs;
@@ -26,7 +26,7 @@ Trajectory road_line(const RoadView &view, double d) {
   Trajectory line;
   // Beyond the described road the line keeps its last point.
   const double x_end = view.point(view.length(), d).x;
-  for (int i = 0; i < TRAJECTORY_SIZE; i++) {
+  for (int i = 0; i < TRAJECTORY_POINTS; i++) {
     const double x = std::min(X_IDXS[i], x_end);
     line.x[i] = static_cast<float>(x);
     line.y[i] = static_cast<float>(view.y_at(x, d));
@@ -38,15 +38,15 @@ Trajectory road_line(const RoadView &view, double d) {
 
 }  // namespace
 
-const std::array<double, TRAJECTORY_SIZE> T_IDXS = quadratic_idxs(10.0);
-const std::array<double, TRAJECTORY_SIZE> X_IDXS = quadratic_idxs(192.0);
+const std::array<double, TRAJECTORY_POINTS> T_IDXS = quadratic_idxs(10.0);
+const std::array<double, TRAJECTORY_POINTS> X_IDXS = quadratic_idxs(192.0);
 
 ModelOutput model_output(const DemoDrive &drive) {
   const DriveState &st = drive.state();
   const RoadView view = drive.view();
   ModelOutput out;
 
-  for (int i = 0; i < TRAJECTORY_SIZE; i++) {
+  for (int i = 0; i < TRAJECTORY_POINTS; i++) {
     const double t = T_IDXS[i];
     const double ds = std::min(distance_in(st.ego.v, st.ego.a, t), view.length());
     const double v = std::max(0.0, st.ego.v + st.ego.a * t);

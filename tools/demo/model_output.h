@@ -11,14 +11,14 @@
 // z = CAMERA_HEIGHT). The path is at camera height: the view adds the
 // height itself.
 
-constexpr int TRAJECTORY_SIZE = 33;
+constexpr int TRAJECTORY_POINTS = 33;
 // Times (s) of the path points and distances (m) of the line points: both
 // spaced quadratically, denser near the car.
-extern const std::array<double, TRAJECTORY_SIZE> T_IDXS;
-extern const std::array<double, TRAJECTORY_SIZE> X_IDXS;
+extern const std::array<double, TRAJECTORY_POINTS> T_IDXS;
+extern const std::array<double, TRAJECTORY_POINTS> X_IDXS;
 
 struct Trajectory {
-  std::array<float, TRAJECTORY_SIZE> x{}, y{}, z{}, t{};
+  std::array<float, TRAJECTORY_POINTS> x{}, y{}, z{}, t{};
 };
 
 struct ModelOutput {

@@ -48,6 +48,18 @@ double cell_noise(int64_t i, int64_t j) {
   return double(h & 0xFFFF) * (1.0 / 32767.5) - 1.0;
 }
 
+// Value noise interpolated smoothly between integer cells, in [-1, 1].
+double smooth_noise(double a, double b) {
+  const double fa = std::floor(a), fb = std::floor(b);
+  const int64_t ia = static_cast<int64_t>(fa), ib = static_cast<int64_t>(fb);
+  double ta = a - fa, tb = b - fb;
+  ta = ta * ta * (3 - 2 * ta);
+  tb = tb * tb * (3 - 2 * tb);
+  const double n00 = cell_noise(ia, ib), n10 = cell_noise(ia + 1, ib);
+  const double n01 = cell_noise(ia, ib + 1), n11 = cell_noise(ia + 1, ib + 1);
+  return (n00 + (n10 - n00) * ta) + ((n01 + (n11 - n01) * ta) - (n00 + (n10 - n00) * ta)) * tb;
+}
+
 // The per-frame first guess of the along-road distance by forward
 // distance, on a fine grid.
 std::vector<float> ds_table(const RoadView &view) {
@@ -63,7 +75,7 @@ std::vector<float> ds_table(const RoadView &view) {
 struct Surface {
   double asphalt, gravel, paint;  // fractions of the footprint
   double stripe;                  // mowing stripes on the grass
-  double grain;                   // -1..1 scaled texture
+  double grain;                   // luma added by the texture
 };
 
 Surface surface(double d, double along, double w, double f, bool detail) {
@@ -81,10 +93,13 @@ Surface surface(double d, double along, double w, double f, bool detail) {
     }
   }
   if (!detail || s.asphalt == 0) return s;
-  // Grain that travels with the road, faded out where a pixel spans cells.
-  if (f < 0.3) {
-    s.grain = (1.0 - f * (1.0 / 0.3)) *
-              cell_noise(static_cast<int64_t>(std::floor(along * 4)), static_cast<int64_t>(std::floor(d * 10)));
+  // Texture that travels with the road: soft patches and a fine grain,
+  // each faded out where a pixel spans several of its cells.
+  if (f < 2.0) s.grain += 5.0 * (1.0 - f * 0.5) * smooth_noise(along * 0.5, d * 2.0);
+  const double fine = 1.0 - std::max(w * (1.0 / 0.04), f * (1.0 / 0.1));
+  if (fine > 0) {
+    s.grain +=
+        3.0 * fine * cell_noise(static_cast<int64_t>(std::floor(along * 10)), static_cast<int64_t>(std::floor(d * 25)));
   }
   const int b = std::clamp(static_cast<int>(std::floor(d * (1.0 / LANE_WIDTH) + 2.5)), 0, BOUNDARY_COUNT - 1);
   const double bd = boundary_d(b);
@@ -99,7 +114,7 @@ double shade_channel(const Surface &s, double asphalt, double gravel, double gra
                      double fog) {
   const double grass_part = std::max(0.0, 1.0 - s.asphalt - s.gravel);
   double c = asphalt * s.asphalt + gravel * s.gravel + grass * s.stripe * grass_part;
-  c += s.grain * 4.0;
+  c += s.grain;
   c += (paint - c) * s.paint;
   return c + (haze - c) * fog;
 }

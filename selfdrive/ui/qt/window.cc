@@ -34,7 +34,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     main_layout->setCurrentWidget(onboardingWindow);
   }
 
-  QObject::connect(uiState(), &UIState::offroadTransition, [=](bool offroad) {
+  // Bound to this window: the state outlives it.
+  QObject::connect(uiState(), &UIState::offroadTransition, this, [=](bool offroad) {
     if (!offroad) {
       closeSettings();
     }

@@ -151,7 +151,7 @@ TEST(DriveScript, LaneChangeWithBlinkerAndSmallAlert) {
   EXPECT_EQ(before.ego_lane(), 2);
   EXPECT_EQ(after.ego_lane(), 1);
   auto path = Read(before, "modelV2").getModelV2().getPosition();
-  EXPECT_LT(path.getY()[TRAJECTORY_SIZE - 1] - path.getY()[0], -LANE_WIDTH + 0.2);
+  EXPECT_LT(path.getY()[TRAJECTORY_POINTS - 1] - path.getY()[0], -LANE_WIDTH + 0.2);
 }
 
 TEST(DriveScript, SpeedLimitAheadThenInForce) {
@@ -217,7 +217,7 @@ TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {
     auto model = Read(d, "modelV2").getModelV2();
     auto car = Read(d, "carState").getCarState();
     auto pos = model.getPosition();
-    ASSERT_EQ(pos.getX().size(), unsigned(TRAJECTORY_SIZE));
+    ASSERT_EQ(pos.getX().size(), unsigned(TRAJECTORY_POINTS));
     EXPECT_EQ(pos.getX()[0], 0);
     EXPECT_NEAR(pos.getY()[0], 0, 1e-3);
     EXPECT_FLOAT_EQ(model.getVelocity().getX()[0], car.getVEgo());
@@ -232,7 +232,7 @@ TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {
     for (int i = 0; i < 4; i++) {
       EXPECT_FLOAT_EQ(lanes[i].getZ()[0], CAMERA_HEIGHT);
       // Every point maps back onto its painted boundary.
-      for (int j = 0; j < TRAJECTORY_SIZE && lanes[i].getX()[j] < view.reach(); j += 4) {
+      for (int j = 0; j < TRAJECTORY_POINTS && lanes[i].getX()[j] < view.reach(); j += 4) {
         double ds, dd;
         ASSERT_TRUE(view.road_position(lanes[i].getX()[j], lanes[i].getY()[j], &ds, &dd));
         EXPECT_NEAR(dd, boundary_d(model_output(d).line_boundary[i]), 0.02);

@@ -151,7 +151,7 @@ TEST_F(RoadSceneTest, ModelLinesProjectOntoThePaintedLines) {
       if (b != 0 && b != BOUNDARY_COUNT - 1) continue;  // dashed: gaps
       const Trajectory &line = m.lane_lines[i];
       const double inward = b == 0 ? LANE_WIDTH / 2 : -LANE_WIDTH / 2;
-      for (int j = 4; j + 1 < TRAJECTORY_SIZE && line.x[j] < 45; j++) {
+      for (int j = 4; j + 1 < TRAJECTORY_POINTS && line.x[j] < 45; j++) {
         double u, v, u2, v2, u_in, v_in;
         ASSERT_TRUE(project_to_image(vfc, {line.x[j], line.y[j], line.z[j]}, &u, &v));
         ASSERT_TRUE(project_to_image(vfc, {line.x[j + 1], line.y[j + 1], line.z[j + 1]}, &u2, &v2));
