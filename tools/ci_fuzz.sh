@@ -10,13 +10,15 @@ DIR=build-fuzz
 if [ ! -f "$DIR/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON -DLV_ASAN=ON
 fi
-cmake --build "$DIR" -j "$(nproc)"
+targets=$(for f in fuzz/fuzz_*.cc; do basename "$f" .cc; done)
+# shellcheck disable=SC2086
+cmake --build "$DIR" -j "$(nproc)" --target $targets
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for target in "$DIR"/fuzz/fuzz_*; do
-  name=$(basename "$target")
+for name in $targets; do
+  target="$DIR/fuzz/$name"
   mkdir -p "$scratch/$name"
   echo "fuzz: $name for ${SECONDS_EACH}s"
   if ! "$target" -max_total_time="$SECONDS_EACH" -artifact_prefix="$scratch/$name/" -print_final_stats=1 \

@@ -12,13 +12,19 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tools/sanitizers/tsan.supp"
 
+# stage DIR LABELS TARGETS CMAKE_ARGS...: TARGETS "all" builds everything.
 stage() {
-  local dir=$1 labels=$2
-  shift 2
+  local dir=$1 labels=$2 targets=$3
+  shift 3
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLV_BUILD_BENCH=OFF "$@"
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  if [ "$targets" = all ]; then
+    cmake --build "$dir" -j "$(nproc)"
+  else
+    # shellcheck disable=SC2086
+    cmake --build "$dir" -j "$(nproc)" --target $targets
+  fi
   if [ -n "$labels" ]; then
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "$labels"
   else
@@ -26,5 +32,9 @@ stage() {
   fi
 }
 
-stage build-asan "" -DLV_ASAN=ON
-stage build-tsan "bus|params|visionipc" -DLV_TSAN=ON
+stage build-asan "" all -DLV_ASAN=ON
+# Only the programs of the threaded layers: tests of targets not built here
+# are simply not registered.
+TSAN_TARGETS="test_messaging test_bus_sockets test_bus test_bus_simulation test_params test_params_faults
+  test_visionbuf test_visionipc"
+stage build-tsan "bus|params|visionipc" "$TSAN_TARGETS" -DLV_TSAN=ON

@@ -105,7 +105,9 @@ int ZMQPubSocket::connect(Context *context, std::string endpoint, bool check_end
   sock = zmq_socket(raw, ZMQ_PUB);
   if (sock == nullptr) return -1;
   full_endpoint = "tcp://" + address + ":" + port;
-  return zmq_bind(sock, full_endpoint.c_str());
+  int rc = zmq_bind(sock, full_endpoint.c_str());
+  if (rc != 0) std::fprintf(stderr, "zmq: cannot bind %s: %s\n", full_endpoint.c_str(), zmq_strerror(zmq_errno()));
+  return rc;
 }
 
 int ZMQPubSocket::sendMessage(Message *message) { return send(message->getData(), message->getSize()); }

@@ -73,6 +73,11 @@ uint64_t msgq_get_uid(void) {
 
 int msgq_msg_init_size(msgq_msg_t *msg, size_t size) {
   msg->size = size;
+  // An empty message owns no block (close frees only non-empty ones).
+  if (size == 0) {
+    msg->data = nullptr;
+    return 0;
+  }
   msg->data = new (std::nothrow) char[size];
   return msg->data == nullptr ? -1 : 0;
 }

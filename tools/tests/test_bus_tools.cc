@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
+#include "tavlo/messaging/tests/bus_test_util.h"
 
 extern char **environ;
 
@@ -95,11 +97,13 @@ class BusTools : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     if (GetParam()) {
+      ports.emplace();
       unsetenv("LANVIK_PREFIX");
       setenv("ZMQ", "1", 1);
     }
   }
   void TearDown() override { unsetenv("ZMQ"); }
+  std::optional<ZmqPortsLock> ports;
   TestEnv env;
 };
 

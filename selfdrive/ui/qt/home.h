@@ -9,7 +9,7 @@
 #include "common/params.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/driverview.h"
-#include "selfdrive/ui/qt/onroad_placeholder.h"
+#include "selfdrive/ui/qt/onroad/onroad_window.h"
 #include "selfdrive/ui/qt/sidebar.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/offroad_alerts.h"

@@ -48,9 +48,21 @@ QMap<QString, QString> getSupportedLanguages() {
 }
 
 void configFont(QPainter &p, const QString &family, int size, const QString &style) {
+  // Style names differ between font builds ("SemiBold", "Semi Bold"), so
+  // the common ones are chosen by weight, which every build matches.
+  static const QMap<QString, int> weights = {
+      {"Thin", QFont::Thin},         {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
+      {"Regular", QFont::Normal},    {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
+      {"Bold", QFont::Bold},         {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
+  };
   QFont f(family);
   f.setPixelSize(size);
-  f.setStyleName(style);
+  auto it = weights.find(style);
+  if (it != weights.end()) {
+    f.setWeight(it.value());
+  } else {
+    f.setStyleName(style);
+  }
   p.setFont(f);
 }
 

@@ -50,11 +50,16 @@ void DriveFeed::publish(double t) {
   {
     MessageBuilder msg;
     auto cs = msg.initEvent().initControlsState();
-    cs.setEnabled(true);
+    cs.setEnabled(engaged_);
     cs.setEngageable(true);
-    cs.setState(tavlo::ControlsState::LanvikState::ENABLED);
+    cs.setState(engaged_ ? tavlo::ControlsState::LanvikState::ENABLED : tavlo::ControlsState::LanvikState::DISABLED);
     cs.setVCruise(100);
     cs.setVCruiseCluster(100);
+    cs.setAlertText1(alert_text1_);
+    cs.setAlertText2(alert_text2_);
+    cs.setAlertType(alert_size_ == tavlo::ControlsState::AlertSize::NONE ? "" : "demoAlert");
+    cs.setAlertSize(alert_size_);
+    cs.setAlertStatus(alert_status_);
     pm_.send("controlsState", msg);
   }
   {
@@ -157,6 +162,7 @@ void DriveFeed::publish(double t) {
     conf.setQxUiEvent(true);
     conf.setQxUiLaneline(true);
     conf.setQxUiChevron(true);
+    conf.setQxUiLeadInfo(lead_info_);
     pm_.send("quarvexConf", msg);
   }
   {

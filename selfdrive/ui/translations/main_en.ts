@@ -12,6 +12,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotatedCameraWidget</name>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LIMIT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>OffroadHome</name>
     <message>
         <source>UPDATE</source>

@@ -2,10 +2,16 @@
 
 // Helpers for tests that run over either transport.
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <zmq.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -55,3 +61,31 @@ inline bool wait_connected(PubSocket *pub, SubSocket *sub) {
   }
   return false;
 }
+
+// ZeroMQ tests bind the fixed ports of the service table, and so do the test
+// processes of other checkouts on the same machine, which ctest's resource
+// lock does not see. Holding this machine-wide lock keeps them apart. It is
+// an abstract socket name: nothing is left behind, and it is released when
+// the process ends, however it ends.
+class ZmqPortsLock {
+ public:
+  ZmqPortsLock() {
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    const char name[] = "lanvik-zmq-test-ports";
+    std::memcpy(addr.sun_path + 1, name, sizeof(name) - 1);
+    auto len = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + sizeof(name) - 1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    while (bind(fd_, reinterpret_cast<sockaddr *>(&addr), len) != 0 && errno == EADDRINUSE &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~ZmqPortsLock() { close(fd_); }
+  ZmqPortsLock(const ZmqPortsLock &) = delete;
+  ZmqPortsLock &operator=(const ZmqPortsLock &) = delete;
+
+ private:
+  int fd_ = -1;
+};

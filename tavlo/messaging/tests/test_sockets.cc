@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "common/testing/test_env.h"
@@ -25,6 +26,7 @@ double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std
 class SocketTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
+    if (GetParam()) ports.emplace();
     use_transport(GetParam());
     ctx.reset(Context::create());
   }
@@ -35,6 +37,7 @@ class SocketTest : public ::testing::TestWithParam<bool> {
   }
   bool zmq() const { return GetParam(); }
 
+  std::optional<ZmqPortsLock> ports;
   TestEnv env;
   std::unique_ptr<Context> ctx;
 };
@@ -253,6 +256,7 @@ TEST_F(MsgqSocketTest, BlockingReceiveStopsOnSigintAndSigterm) {
 
 class ZmqSocketTest : public ::testing::Test {
  protected:
+  ZmqPortsLock ports;
   void SetUp() override {
     use_transport(true);
     ctx.reset(Context::create());

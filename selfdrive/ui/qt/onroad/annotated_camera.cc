@@ -218,13 +218,25 @@ void AnnotatedCameraWidget::paintGL() {
 }
 
 void AnnotatedCameraWidget::drawWorldObjects(QPainter &p, UIState *s) {
-  Q_UNUSED(p);
-  Q_UNUSED(s);
-  // Path, lanes and leads, from the projected scene geometry:
-  //   when qxUiLaneline: lane lines, road edges, the path and the
-  //     acceleration bar;
-  //   when qxUiChevron: lead one at scene.lead_vertices[0] when its radar
-  //     status is set, lead two at [1] when set and more than 3 m from lead one.
+  const SubMaster &sm = *s->sm;
+  if (qxUiLaneline) {
+    drawLaneLines(p, s);
+  }
+  if (qxUiChevron) {
+    const auto radar_state = sm["radarState"].getRadarState();
+    const auto lead_one = radar_state.getLeadOne();
+    const auto lead_two = radar_state.getLeadTwo();
+    const float v_ego = sm["carState"].getCarState().getVEgo();
+    if (lead_one.getStatus()) {
+      drawLead(p, lead_one, s->scene.lead_vertices[0], 0, lead_one.getDRel(), v_ego, lead_one.getVRel(), is_metric,
+               qxUiLeadInfo);
+    }
+    // A second lead close to the first is the same car seen twice.
+    if (lead_two.getStatus() && std::fabs(lead_one.getDRel() - lead_two.getDRel()) > 3) {
+      drawLead(p, lead_two, s->scene.lead_vertices[1], 1, lead_two.getDRel(), v_ego, lead_two.getVRel(), is_metric,
+               qxUiLeadInfo);
+    }
+  }
   // Then the extra information overlays: top bar (qxUiTop), side panel
   // (qxUiSide), the profile buttons, the road-name bar (qx_mapd) and the
   // blinker and blind-spot bars.

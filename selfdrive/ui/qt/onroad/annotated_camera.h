@@ -9,6 +9,7 @@
 #include "common/util.h"
 #include "selfdrive/ui/qt/onroad/experimental_button.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "tavlo/log.capnp.h"
 
 class PubMaster;
 class QPainter;
@@ -80,6 +81,14 @@ class AnnotatedCameraWidget : public CameraWidget {
 
   // Model geometry and the extra overlays over the camera frame.
   void drawWorldObjects(QPainter &p, UIState *s);
+  // Lane lines, road edges, the path and the acceleration bar, from the
+  // geometry projected into s->scene.
+  void drawLaneLines(QPainter &painter, const UIState *s);
+  // One lead chevron at screen point vd; num and radar_d_rel are unused.
+  void drawLead(QPainter &painter, const tavlo::RadarState::LeadData::Reader &lead_data, const QPointF &vd, int num,
+                float radar_d_rel, float v_ego, float radar_v_rel, bool isMetric, bool displayLeadStats);
+  // The acceleration bar at the right edge, accel in m/s^2.
+  void knightScanner(QPainter &p, float accel);
 
   // Text and icon helpers. drawText, qxDrawText and drawColoredText centre
   // the text horizontally on x with its baseline at y; drawCenteredText

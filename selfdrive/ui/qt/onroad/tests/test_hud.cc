@@ -17,6 +17,7 @@
 
 #include "common/timing.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
+#include "selfdrive/ui/qt/onroad/tests/text_recorder.h"
 #include "selfdrive/ui/tests/ui_test_env.h"
 #include "tavlo/messaging/socketmaster.h"
 
@@ -28,67 +29,6 @@ using tavlo::NavInstruction;
 constexpr int W = 2160, H = 1080;
 const QColor kBackground(0x40, 0x40, 0x40);
 const QString kDash = QString::fromUtf8("\u2013");
-
-struct DrawnText {
-  QString text;
-  QPointF origin;  // left end of the baseline
-  QColor color;
-  int pixel_size;
-  QString style;
-};
-
-// Records the text items a painter draws; everything else is dropped.
-class TextRecorder : public QPaintDevice {
- public:
-  std::vector<DrawnText> texts;
-
-  QPaintEngine *paintEngine() const override { return &engine; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-        return W;
-      case PdmHeight:
-        return H;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return INT_MAX;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-      case PdmWidthMM:
-        return W * 254 / 960;
-      case PdmHeightMM:
-        return H * 254 / 960;
-      default:
-        return 96;  // dpi
-    }
-  }
-
- private:
-  class Engine : public QPaintEngine {
-   public:
-    explicit Engine(TextRecorder *owner) : QPaintEngine(QPaintEngine::AllFeatures), owner(owner) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &item) override {
-      owner->texts.push_back(
-          {item.text(), p, painter()->pen().color(), item.font().pixelSize(), item.font().styleName()});
-    }
-    Type type() const override { return QPaintEngine::User; }
-
-   private:
-    TextRecorder *owner;
-  };
-  mutable Engine engine{this};
-};
 
 class HudTest : public ::testing::Test {
  protected:
@@ -204,10 +144,7 @@ class HudTest : public ::testing::Test {
   }
   // Horizontal centre of a drawn text in the painter's font.
   static double centreX(const DrawnText &t) {
-    QFont f("Inter");
-    f.setPixelSize(t.pixel_size);
-    f.setStyleName(t.style);
-    return t.origin.x() + QFontMetricsF(f).horizontalAdvance(t.text) / 2;
+    return t.origin.x() + QFontMetricsF(t.font).horizontalAdvance(t.text) / 2;
   }
 };
 

@@ -56,7 +56,11 @@ TEST(RoadViewGL, ProjectsTheModelAndDrawsTheHudOverTheFrame) {
   EXPECT_EQ(s->fb_w, W);
   EXPECT_EQ(s->fb_h, H);
   const QColor clear = bg_colors[STATUS_DISENGAGED];
-  EXPECT_EQ(img.pixelColor(W / 2, H - 300), clear);
+  EXPECT_EQ(img.pixelColor(W - 200, H - 100), clear);
+  // The path over it, straight ahead: green at the bottom of its gradient.
+  const QColor path = img.pixelColor(W / 2, H - 300);
+  EXPECT_NE(path, clear);
+  EXPECT_GT(path.green(), clear.green());
 
   // The paint projected the model: lanes, path and the lead 0.3 m to the
   // right, 1.22 m below the camera, at its radar distance.
