@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# The main job: sets up, builds, then starts the interface full-size
-# (2160x1080) on a private bus prefix and parameter store. Without a DISPLAY
-# it starts its own virtual screen and writes a screenshot every few seconds.
-# Ctrl-C stops everything it started.
+# The main job: sets up, builds, then starts the demo drive and the
+# interface full-size (2160x1080) on a private bus prefix and parameter
+# store. The demo drive plays a scripted drive of three minutes, looping:
+# parked, ignition on, engaged driving with a lead car, a lane change, a
+# speed limit, a sharp bend, alerts, a disengagement and parking again.
+# Without a DISPLAY it starts its own virtual screen and writes a
+# screenshot every few seconds. Ctrl-C stops everything it started.
+#
+#   tools/run.sh [--start SECONDS] [--imperial] [--road-view]
+#
+# --start begins the drive at that point of the script (20 is just before
+# engaging); --imperial shows miles per hour; --road-view shows the road
+# view alone (full size) instead of the whole interface.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+start=0
+metric=1
+road_view=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
+    --imperial) metric=0; shift ;;
+    --road-view) road_view=1; shift ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--road-view]" >&2; exit 2 ;;
+  esac
+done
+
 bash tools/build.sh
 BUILD_DIR=$(cd "${BUILD_DIR:-build}" && pwd)
 
@@ -14,44 +36,79 @@ export LANVIK_PARAMS_DIR="$RUN_DIR/params"
 export LANVIK_HARDWARE=pc
 export LANVIK_TLS_CERTS=${LANVIK_TLS_CERTS:-/etc/ssl/certs/ca-certificates.crt}
 export XDG_RUNTIME_DIR="$RUN_DIR/xdg"
+# Caches (shader caches of the OpenGL driver) go with the run, not into $HOME.
+export XDG_CACHE_HOME="$RUN_DIR/cache"
 mkdir -p "/dev/shm/$LANVIK_PREFIX" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 pids=()
 cleanup() {
   trap - INT TERM EXIT
-  # Newest first: the interface goes before the screen it draws on.
+  # Newest first: the interface goes before the drive it shows and the
+  # screen it draws on.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
   rm -rf "/dev/shm/$LANVIK_PREFIX" "$RUN_DIR"
+  [ -z "${SHOTS:-}" ] || rm -f "$SHOTS.tmp.png"
   echo "run: stopped"
 }
 trap cleanup INT TERM EXIT
 
-# A fresh store: the terms and training count as done so the home page shows.
-"$BUILD_DIR/tools/params_tool" put TermsVersion 1 >/dev/null
-"$BUILD_DIR/tools/params_tool" put HasAcceptedTerms 1 >/dev/null
-"$BUILD_DIR/tools/params_tool" put TrainingVersion 1 >/dev/null
-"$BUILD_DIR/tools/params_tool" put CompletedTrainingVersion 1 >/dev/null
+# A fresh store: the terms and training count as done so the home page
+# shows; speed-limit control on so the planner's limit is shown active.
+params_tool="$BUILD_DIR/tools/params_tool"
+for kv in TermsVersion=1 HasAcceptedTerms=1 TrainingVersion=1 CompletedTrainingVersion=1 \
+  SpeedLimitControl=1 IsMetric=$metric qx_following_profile=1 qx_accel_profile=1; do
+  "$params_tool" put "${kv%%=*}" "${kv#*=}" >/dev/null
+done
 
 SHOTS=""
 if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUM=$n; break; }
-  done
-  # Its own session, so Ctrl-C reaches it only through the cleanup, after the interface.
-  setsid Xvfb ":$DISPLAY_NUM" -screen 0 2160x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # A wildcard cookie valid for whichever display number the server takes;
+  # the server picks a free number itself and writes it to us.
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $cookie" |
+    xauth -q -f "$RUN_DIR/xauth" nmerge - 2>/dev/null
+  exec 3>"$RUN_DIR/display"
+  # Its own session, so Ctrl-C reaches it only through the cleanup, after
+  # the interface.
+  setsid Xvfb -displayfd 3 -nolisten tcp -auth "$RUN_DIR/xauth" -screen 0 2160x1080x24 \
+    >"$RUN_DIR/xvfb.log" 2>&1 &
   pids+=($!)
-  export DISPLAY=":$DISPLAY_NUM"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$RUN_DIR/display" ] && break; sleep 0.05; done
+  if [ ! -s "$RUN_DIR/display" ]; then
+    echo "run: the virtual screen did not start" >&2
+    cat "$RUN_DIR/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$RUN_DIR/display")"
+  export XAUTHORITY="$RUN_DIR/xauth"
   SHOTS="$BUILD_DIR/screen.png"
   echo "run: no display; started a virtual one on $DISPLAY, screenshot every 5 s in $SHOTS"
 fi
 
+# The drive first: its publishers must exist before the interface
+# subscribes, and its camera server before the road view connects.
+"$BUILD_DIR/tools/demo/demo_drive" --start "$start" &
+pids+=($!)
+DEMO_PID=$!
+for _ in $(seq 100); do
+  [ -S "/dev/shm/$LANVIK_PREFIX/visionipc_camerad" ] && break
+  kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the demo drive did not start" >&2; exit 1; }
+  sleep 0.1
+done
+
 cd "$BUILD_DIR/selfdrive/ui"
-./ui &
+if [ "$road_view" = 1 ]; then
+  args=()
+  [ "$metric" = 1 ] && args+=(--metric)
+  ./tools/onroad_view "${args[@]}" &
+else
+  ./ui &
+fi
 pids+=($!)
 UI_PID=$!
 

@@ -34,7 +34,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     main_layout->setCurrentWidget(onboardingWindow);
   }
 
-  // The window is the context: the connection ends with it.
+  // Bound to this window: the state outlives it.
   QObject::connect(uiState(), &UIState::offroadTransition, this, [=](bool offroad) {
     if (!offroad) {
       closeSettings();

@@ -68,6 +68,20 @@ TEST_F(MainWindowTest, SettingsOpenAndCloseOnGoingOnroad) {
   EXPECT_EQ(w.currentPage(), w.home());
 }
 
+TEST_F(MainWindowTest, WindowsThatAreGoneNoLongerFollowTransitions) {
+  // The process-wide state outlives the windows (the screen gallery builds
+  // one per picture): a transition after a window is gone must not reach it
+  // (a use after free that the sanitizer build reports).
+  for (int i = 0; i < 3; i++) {
+    MainWindow gone;
+    emit gone.home()->openSettings();
+  }
+  MainWindow w;
+  emit w.home()->openSettings();
+  emit uiState()->offroadTransition(false);
+  EXPECT_EQ(w.currentPage(), w.home());
+}
+
 TEST_F(MainWindowTest, InteractiveTimeoutClosesSettings) {
   MainWindow w;
   emit w.home()->openSettings();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tavlo/visionipc/visionipc_server.h"
+#include "tools/demo/drive.h"
+#include "tools/demo/driver_face.h"
+#include "tools/demo/road_scene.h"
+
+// The demo's camera server: the painted road on the road stream and the
+// drawn driver on the driver stream, under the usual camera server name.
+class CameraFeed {
+ public:
+  explicit CameraFeed(const std::string &name = "camerad");
+  // Creates the buffers and starts answering clients; false on failure.
+  bool start();
+  // Paints and announces one road frame of the drive's current state
+  // (painted once per state: a standing drive repeats its picture).
+  void send_road(const DemoDrive &drive, uint32_t frame_id);
+  // Announces one driver frame.
+  void send_driver(const DemoDrive &drive, uint32_t frame_id);
+
+  static const int BUFFERS = 4;
+
+ private:
+  void announce(VisionBuf *buf, uint32_t frame_id, uint64_t sof);
+
+  VisionIpcServer server_;
+  RoadScene road_;
+  std::vector<uint8_t> last_road_;  // the last painted picture ...
+  double last_road_t_ = -1;         // ... and the drive time it shows
+  DriverFace face_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tavlo/messaging/socketmaster.h"
+#include "tools/demo/drive.h"
+
+// The bus messages of the demo drive, each built from the drive's state.
+
+// Settings of the feed that are not part of the script.
+struct FeedOptions {
+  bool metric = true;     // speed-limit sign: round (metric) or square
+  bool clock_bar = true;  // the road view's date-and-time bar
+  bool blinkers = true;   // false reports the blinker lever off (for a settled picture)
+  int following_profile = 1;
+  int accel_profile = 1;
+  std::string ip_address = "192.168.43.20";
+};
+
+// The moment a message describes.
+struct FeedClock {
+  uint64_t boot_ns = 0;   // boot-time clock
+  int64_t wall_ms = 0;    // wall clock, ms since the epoch
+  uint32_t frame_id = 0;  // road camera frame the model output belongs to
+};
+
+// A service the demo publishes.
+struct FeedService {
+  const char *name;
+  bool onroad_only;  // published only while the ignition is on
+};
+// Every service the interface subscribes to.
+extern const std::vector<FeedService> FEED_SERVICES;
+
+// Fills msg with the event of service at the drive's current state.
+// False for a service the demo does not publish.
+bool build_message(std::string_view service, const DemoDrive &drive, const FeedOptions &opt, const FeedClock &clock,
+                   MessageBuilder *msg);

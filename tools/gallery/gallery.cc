@@ -1,0 +1,197 @@
+#include "tools/gallery/gallery.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "common/params.h"
+#include "common/timing.h"
+#include "selfdrive/ui/qt/onroad/annotated_camera.h"
+#include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/qt/window.h"
+#include "selfdrive/ui/ui.h"
+
+namespace {
+
+// Ticks before a picture: more than the road view's slowest refresh (every
+// 60th tick), so every value it shows is from this screen's messages.
+const int SETTLE_TICKS = 64;
+// Camera frames every view must have shown before the picture.
+const int FRAMES_SHOWN = 3;
+// Explicit paints of a view whose blinker bars blink once per so many
+// paints (8 for a blinker alone): 11 leaves them lit, give or take a few.
+const int BLINKER_PAINTS = 11;
+
+int64_t wall_ms() {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Runs the event loop for a while, so queued signals and paints get done.
+void pump(int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  } while (t.elapsed() < ms);
+}
+
+std::vector<CameraWidget *> visible_cameras(QWidget *top) {
+  std::vector<CameraWidget *> views;
+  if (auto *cw = qobject_cast<CameraWidget *>(top); cw && cw->isVisible()) views.push_back(cw);
+  for (CameraWidget *cw : top->findChildren<CameraWidget *>()) {
+    if (cw->isVisible()) views.push_back(cw);
+  }
+  return views;
+}
+
+void click_button(QWidget *top, const QString &text) {
+  for (QPushButton *b : top->findChildren<QPushButton *>()) {
+    if (b->isVisible() && b->text() == text) {
+      b->click();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+Gallery::Gallery() {
+  camera_.start();
+  // A set-up device: terms and training done, metric units, speed-limit
+  // control on, as the run command sets them.
+  Params params;
+  for (const char *key : {"TermsVersion", "HasAcceptedTerms", "TrainingVersion", "CompletedTrainingVersion"}) {
+    params.put(key, "1");
+  }
+  params.putBool("IsMetric", true);
+  params.putBool("SpeedLimitControl", true);
+  params.put("qx_following_profile", "1");
+  params.put("qx_accel_profile", "1");
+  // The interface state, with its ticks ours to drive.
+  for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
+}
+
+Gallery::~Gallery() { offroad_.clear(); }
+
+void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) {
+  if (frames) {
+    if (drive.state().ignition) camera_.send_road(drive, ++road_frame_);
+    camera_.send_driver(drive, ++driver_frame_);
+  }
+  publisher_.publish_all(drive, opt, FeedClock{nanos_since_boot(), wall_ms(), road_frame_});
+  QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
+  QCoreApplication::processEvents();
+}
+
+void Gallery::settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOptions &opt) {
+  const std::vector<CameraWidget *> views = visible_cameras(top);
+  if (views.empty()) return;
+  // Every frame is the same picture, so whichever one a view shows last,
+  // the screen is the same; what matters is that it shows one.
+  std::map<CameraWidget *, int> shown;
+  QObject guard;
+  for (CameraWidget *cw : views) {
+    QObject::connect(cw, &CameraWidget::vipcThreadFrameReceived, &guard, [&shown, cw] { shown[cw]++; });
+  }
+  auto all_shown = [&] {
+    for (CameraWidget *cw : views) {
+      if (shown[cw] < FRAMES_SHOWN) return false;
+    }
+    return true;
+  };
+  QElapsedTimer t;
+  t.start();
+  while (!all_shown() && t.elapsed() < 20000) {
+    step(drive, opt, true);
+    pump(30);
+  }
+  if (!all_shown()) fprintf(stderr, "screen_gallery: a camera view got no frames; its picture may be empty\n");
+  // Frames still queued and the paints they cause.
+  pump(300);
+}
+
+QImage Gallery::grab(QWidget *top) {
+  pump(100);
+  return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Gallery::render(const Screen &screen, QSize size) {
+  // The blinker stays off until the end: its bars blink with the paint
+  // count, which only a fixed number of paints makes repeatable.
+  FeedOptions opt;
+  opt.clock_bar = false;
+  opt.blinkers = false;
+  DemoDrive parked, drive;
+  drive.advance_to(screen.t);
+  offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
+
+  auto window = std::make_unique<MainWindow>();
+  window->setFixedSize(size);
+  window->move(0, 0);
+  window->show();
+  // While the home window's onroad page is a stand-in without the road
+  // view, onroad screens show the road view on its own, full size.
+  QWidget *shown = window.get();
+  std::unique_ptr<AnnotatedCameraWidget> road;
+  if (drive.state().ignition && screen.action != Screen::SIDEBAR &&
+      window->findChild<AnnotatedCameraWidget *>() == nullptr) {
+    road = std::make_unique<AnnotatedCameraWidget>(VISION_STREAM_ROAD);
+    QObject::connect(uiState(), &UIState::uiUpdate, road.get(), &AnnotatedCameraWidget::updateState);
+    road->setFixedSize(size);
+    road->move(0, 0);
+    road->show();
+    road->raise();
+    shown = road.get();
+  }
+
+  // Every screen starts from the parked car, whatever the one before it
+  // showed; then the screen's moment, long enough for every refresh.
+  for (int i = 0; i < 3; i++) step(parked, opt, false);
+  for (int i = 0; i < SETTLE_TICKS; i++) step(drive, opt, false);
+
+  HomeWindow *home = window->home();
+  switch (screen.action) {
+    case Screen::CLOSE_NOTICE:
+      click_button(home, QObject::tr("Close"));
+      break;
+    case Screen::SETTINGS:
+      emit home->openSettings();
+      break;
+    case Screen::DRIVER_VIEW:
+      home->showDriverView(true);
+      break;
+    case Screen::SIDEBAR:
+      home->showSidebar(true);
+      break;
+    case Screen::NONE:
+      break;
+  }
+  for (int i = 0; i < 2; i++) step(drive, opt, false);
+
+  settle_cameras(shown, drive, opt);
+  // Everything painted once more with the final state, synchronously.
+  shown->repaint();
+  pump(50);
+  if (drive.state().left_blinker) {
+    opt.blinkers = true;
+    step(drive, opt, false);
+    pump(50);
+    for (CameraWidget *cw : visible_cameras(shown)) {
+      for (int i = 0; i < BLINKER_PAINTS; i++) cw->repaint();
+    }
+  }
+  QImage image = grab(shown);
+  road.reset();
+  window.reset();
+  pump(50);
+  return image;
+}

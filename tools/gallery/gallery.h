@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "tools/demo/camera_feed.h"
+#include "tools/demo/feed_publisher.h"
+#include "tools/demo/offroad_params.h"
+#include "tools/gallery/screens.h"
+
+class UIState;
+
+// Renders the interface at moments of the demo drive. It plays the rest of
+// the device in-process: the drive's messages on the bus, its road and
+// driver pictures from a camera server, and the parameters a parked car
+// has; and it drives the interface's update ticks itself, so a screen
+// depends only on the script and never on how fast this machine is.
+//
+// Needs a display with OpenGL (an Xvfb works) and a private bus prefix and
+// parameter store (LANVIK_PREFIX, LANVIK_PARAMS_DIR). Create it before
+// anything calls uiState(): its publishers must exist before the interface
+// subscribes.
+class Gallery {
+ public:
+  Gallery();
+  ~Gallery();
+  // The screen as the user would see it, at the given window size.
+  QImage render(const Screen &screen, QSize size);
+
+ private:
+  // Publishes the drive's state, optionally with camera frames, and runs
+  // one interface tick and the events it causes.
+  void step(const DemoDrive &drive, const FeedOptions &opt, bool frames);
+  // Sends frames until every visible camera view has shown some, and the
+  // paints they cause are done.
+  void settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOptions &opt);
+  // The window's pixels as the display shows them.
+  QImage grab(QWidget *top);
+
+  FeedPublisher publisher_;
+  CameraFeed camera_;
+  OffroadParams offroad_;
+  uint32_t road_frame_ = 0, driver_frame_ = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The screens of the gallery: moments of the demo drive, each with what is
+// done on the interface before the picture is taken.
+struct Screen {
+  enum Action {
+    NONE,          // as the interface shows itself
+    CLOSE_NOTICE,  // the offroad home's notice closed: its main page
+    SETTINGS,      // the settings opened from the sidebar
+    DRIVER_VIEW,   // the driver camera preview opened
+    SIDEBAR,       // onroad, the sidebar shown by a tap
+  };
+  const char *name;     // file name stem
+  const char *caption;  // what it shows
+  double t;             // seconds into the demo drive's script
+  Action action;
+};
+
+// Every screen, offroad first, in the order of the drive.
+extern const std::vector<Screen> SCREENS;
+
+// The screens named in a comma-separated list (all of them for an empty
+// list); false with the unknown name in *bad when a name is not a screen.
+bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad);
