@@ -131,7 +131,7 @@ void select_transport(bool zmq, const std::string &prefix) {
 }
 
 // Returns messages per second, or 0 when the exchange failed.
-double stream_rate(bool zmq, const StreamSpec &spec, const std::string &prefix, double *delivered) {
+double stream_rate(bool zmq, const StreamSpec &stream, const std::string &prefix, double *delivered) {
   select_transport(zmq, prefix);
   int ready[2], result_pipe[2];
   if (pipe(ready) != 0 || pipe(result_pipe) != 0) return 0;
@@ -149,7 +149,7 @@ double stream_rate(bool zmq, const StreamSpec &spec, const std::string &prefix, 
   {
     std::unique_ptr<Context> ctx(Context::create());
     std::unique_ptr<PubSocket> pub(PubSocket::create(ctx.get(), "modelV2"));
-    std::vector<char> payload(spec.size, 'm');
+    std::vector<char> payload(stream.size, 'm');
     auto send_seq = [&](uint64_t seq) {
       std::memcpy(payload.data(), &seq, sizeof(seq));
       return pub->send(payload.data(), payload.size());
@@ -169,14 +169,14 @@ double stream_rate(bool zmq, const StreamSpec &spec, const std::string &prefix, 
 
     if (ok) {
       int64_t t0 = steady_ns();
-      for (int i = 0; i < spec.count && ok; i++) ok = send_seq(uint64_t(i)) >= 0;
+      for (int i = 0; i < stream.count && ok; i++) ok = send_seq(uint64_t(i)) >= 0;
       // The end marker can be dropped like any message: repeat it.
       while (ok && ::poll(&pfd, 1, 10) == 0) send_seq(kQuit);
       StreamResult result;
       ok = ok && read(result_pipe[0], &result, sizeof(result)) == sizeof(result);
       if (ok && result.received > 0) {
         rate = result.received / ((result.last_ns - t0) * 1e-9);
-        *delivered = double(result.received) / spec.count;
+        *delivered = double(result.received) / stream.count;
       }
     }
     int status = 0;
@@ -197,11 +197,11 @@ double g_delivered[2][2] = {};  // fraction of the messages sent
 void BM_Stream(benchmark::State &state) {
   bool zmq = state.range(0) != 0;
   bool big = state.range(1) != 0;
-  StreamSpec spec = big ? StreamSpec{1 << 20, 300} : StreamSpec{1024, 200000};
+  StreamSpec stream = big ? StreamSpec{1 << 20, 300} : StreamSpec{1024, 200000};
   double rate = 0;
   for (auto _ : state) {
-    rate = stream_rate(zmq, spec, g_prefix, &g_delivered[zmq][big]);
-    state.SetIterationTime(rate > 0 ? spec.count / rate : 1);
+    rate = stream_rate(zmq, stream, g_prefix, &g_delivered[zmq][big]);
+    state.SetIterationTime(rate > 0 ? stream.count / rate : 1);
   }
   g_rate[zmq][big] = rate;
   state.counters["messages_per_s"] = rate;

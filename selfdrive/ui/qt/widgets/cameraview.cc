@@ -47,7 +47,7 @@ const struct {
   int width = 954;
   int offset_x = -72;
   int offset_y = -144;
-} tici_dm_crop;
+} driver_crop;
 
 const float DRIVER_VIEW_RATIO = 1.333;
 
@@ -190,11 +190,11 @@ void CameraWidget::updateFrameMat() {
     }
     frame_mat = diagonal(zx, zy);
   } else if (active_stream_type == VISION_STREAM_DRIVER) {
-    if (stream_width == TICI_CAM_WIDTH && stream_height > 0) {
-      float yscale = stream_height * DRIVER_VIEW_RATIO / tici_dm_crop.width;
-      float xscale = yscale * h / w * TICI_CAM_WIDTH / stream_height;
-      float tx = 2.0 * xscale * tici_dm_crop.offset_x / TICI_CAM_WIDTH;
-      float ty = 2.0 * yscale * tici_dm_crop.offset_y / stream_height;
+    if (stream_width == DRIVER_CAM_WIDTH && stream_height > 0) {
+      float yscale = stream_height * DRIVER_VIEW_RATIO / driver_crop.width;
+      float xscale = yscale * h / w * DRIVER_CAM_WIDTH / stream_height;
+      float tx = 2.0 * xscale * driver_crop.offset_x / DRIVER_CAM_WIDTH;
+      float ty = 2.0 * yscale * driver_crop.offset_y / stream_height;
       // clang-format off
       frame_mat = QMatrix4x4(xscale, 0.0,    0.0, tx,
                              0.0,    yscale, 0.0, ty,

@@ -30,7 +30,7 @@ const QMatrix3x3 ecam_intrinsic_matrix(std::array<float, 9>{567., 0., 964., 0., 
 // On-screen focal length of the road view, pixels.
 const float ZOOM = 2138.5;
 // Driver frames of this width are cropped.
-const int TICI_CAM_WIDTH = 1928;
+const int DRIVER_CAM_WIDTH = 1928;
 
 // Shows one live camera stream with OpenGL. A vision thread receives frames,
 // keeps the newest few and asks for a repaint; paintGL uploads the newest
