@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 #include "selfdrive/ui/qt/qt_window.h"
 #include "tools/gallery/gallery.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char *argv[]) {
   const Screen &s = screens.front();
   const QSize size = sizes.front();
   QImage image = Gallery().render(s, size);
+  pin_gl_driver();
   if (scale != 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QString path = QString("%1/%2_%3x%4.png").arg(out_dir, s.name).arg(size.width()).arg(size.height());
   if (image.isNull() || !image.save(path, "PNG")) {
