@@ -22,36 +22,13 @@
 #include "bench/goal.h"
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
+#include "tavlo/messaging/services.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::vector<const char *> kInterfaceServices = {
-    "modelV2",
-    "controlsState",
-    "liveCalibration",
-    "radarState",
-    "deviceState",
-    "roadCameraState",
-    "morrikStates",
-    "carParams",
-    "driverMonitoringState",
-    "carState",
-    "liveLocationKalman",
-    "managerState",
-    "navInstruction",
-    "navRoute",
-    "gnssMeasurements",
-    "uiPlan",
-    "longitudinalPlan",
-    "lateralPlan",
-    "liveMapData",
-    "quarvexConf",
-    "carControl",
-    "gpsLocationExternal",
-    "sensorEvents",
-};
+const std::vector<const char *> kInterfaceServices(std::begin(UI_SERVICES), std::end(UI_SERVICES));
 
 // ---------------------------------------------------------------------------
 // Message rate between two processes.

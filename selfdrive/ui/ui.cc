@@ -12,13 +12,6 @@
 #include "tavlo/messaging/messaging.h"
 
 
-const char *const UI_SERVICES[23] = {
-    "modelV2", "controlsState", "liveCalibration", "radarState", "deviceState", "roadCameraState",
-    "morrikStates", "carParams", "driverMonitoringState", "carState", "liveLocationKalman", "managerState",
-    "navInstruction", "navRoute", "gnssMeasurements", "uiPlan", "longitudinalPlan", "lateralPlan",
-    "liveMapData", "quarvexConf", "carControl", "gpsLocationExternal", "sensorEvents",
-};
-
 namespace {
 
 void update_calibration(UIState *s, const SubMaster &sm) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tavlo/log.capnp.h"
+#include "tavlo/messaging/services.h"
 
 class SubMaster;
 
@@ -112,6 +113,3 @@ class UIState : public QObject {
 UIState *uiState();
 
 void ui_update_params(UIState *s);
-
-// The services the interface state subscribes to, in subscription order.
-extern const char *const UI_SERVICES[23];

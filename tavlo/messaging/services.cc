@@ -63,6 +63,13 @@ const struct service services[SERVICE_COUNT] = {
   {"liveMapData", 8058, true, 0, -1},
 };
 
+const char *const UI_SERVICES[23] = {
+    "modelV2", "controlsState", "liveCalibration", "radarState", "deviceState", "roadCameraState",
+    "morrikStates", "carParams", "driverMonitoringState", "carState", "liveLocationKalman", "managerState",
+    "navInstruction", "navRoute", "gnssMeasurements", "uiPlan", "longitudinalPlan", "lateralPlan",
+    "liveMapData", "quarvexConf", "carControl", "gpsLocationExternal", "sensorEvents",
+};
+
 const struct service *service_lookup(const char *name) {
   if (name == nullptr) return nullptr;
   for (const auto &s : services) {

@@ -16,5 +16,8 @@ struct service {
 
 extern const struct service services[SERVICE_COUNT];
 
+// The services the interface's state subscribes to, in subscription order.
+extern const char *const UI_SERVICES[23];
+
 // Linear scan by exact name; nullptr when the name is not in the table.
 const struct service *service_lookup(const char *name);

@@ -15,38 +15,14 @@
 
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
+#include "tavlo/messaging/services.h"
 #include "tavlo/messaging/tests/bus_test_util.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The services of the interface's state, in its order.
-const std::vector<const char *> kInterfaceServices = {
-    "modelV2",
-    "controlsState",
-    "liveCalibration",
-    "radarState",
-    "deviceState",
-    "roadCameraState",
-    "morrikStates",
-    "carParams",
-    "driverMonitoringState",
-    "carState",
-    "liveLocationKalman",
-    "managerState",
-    "navInstruction",
-    "navRoute",
-    "gnssMeasurements",
-    "uiPlan",
-    "longitudinalPlan",
-    "lateralPlan",
-    "liveMapData",
-    "quarvexConf",
-    "carControl",
-    "gpsLocationExternal",
-    "sensorEvents",
-};
+const std::vector<const char *> kInterfaceServices(std::begin(UI_SERVICES), std::end(UI_SERVICES));
 
 int send_cruise(PubMaster &pm, float v, bool valid = true) {
   MessageBuilder mb;

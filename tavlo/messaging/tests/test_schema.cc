@@ -100,6 +100,7 @@ TEST(Schema, ServiceTable) {
     EXPECT_EQ(s->port, row.port) << row.name;
     EXPECT_EQ(s->frequency, row.frequency) << row.name;
   }
+  for (const char *name : UI_SERVICES) EXPECT_NE(service_lookup(name), nullptr) << name;
   EXPECT_EQ(service_lookup("controlState"), nullptr);
   EXPECT_EQ(service_lookup(""), nullptr);
   EXPECT_EQ(service_lookup(nullptr), nullptr);
