@@ -21,6 +21,11 @@ int main(int argc, char **argv) {
     QSurfaceFormat::setDefaultFormat(fmt);
   }
   qputenv("LANVIK_HARDWARE", "pc");
+  // No driver worker threads (rasteriser pool, shader-cache writer): the leak
+  // checker stops every thread at exit, and one still winding down can crash
+  // its tracer. The cache would also write outside the test's directories.
+  qputenv("LP_NUM_THREADS", "0");
+  qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   QApplication app(argc, argv);
   int result = RUN_ALL_TESTS();
   pin_gl_driver();
