@@ -7,23 +7,20 @@
 # Without a DISPLAY it starts its own virtual screen and writes a
 # screenshot every few seconds. Ctrl-C stops everything it started.
 #
-#   tools/run.sh [--start SECONDS] [--imperial] [--road-view]
+#   tools/run.sh [--start SECONDS] [--imperial]
 #
 # --start begins the drive at that point of the script (20 is just before
-# engaging); --imperial shows miles per hour; --road-view shows the road
-# view alone (full size) instead of the whole interface.
+# engaging); --imperial shows miles per hour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start=0
 metric=1
-road_view=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
     --imperial) metric=0; shift ;;
-    --road-view) road_view=1; shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--road-view]" >&2; exit 2 ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial]" >&2; exit 2 ;;
   esac
 done
 
@@ -102,13 +99,7 @@ for _ in $(seq 100); do
 done
 
 cd "$BUILD_DIR/selfdrive/ui"
-if [ "$road_view" = 1 ]; then
-  args=()
-  [ "$metric" = 1 ] && args+=(--metric)
-  ./tools/onroad_view "${args[@]}" &
-else
-  ./ui &
-fi
+./ui &
 pids+=($!)
 UI_PID=$!
 
