@@ -98,8 +98,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# The interface's own messages go to a log beside the screenshot, so the
+# terminal shows the drive's phases.
 cd "$BUILD_DIR/selfdrive/ui"
-./ui &
+echo "run: interface messages in $BUILD_DIR/ui.log"
+./ui >"$BUILD_DIR/ui.log" 2>&1 &
 pids+=($!)
 UI_PID=$!
 

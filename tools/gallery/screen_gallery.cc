@@ -9,12 +9,16 @@
 // Needs a display with OpenGL: tools/with_xvfb.sh provides a private one
 // (tools/screen_gallery.sh builds and runs it that way).
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/testing/test_env.h"
@@ -22,6 +26,20 @@
 #include "tools/gallery/gallery.h"
 
 namespace {
+
+// Keeps the GL driver loaded to the end of the process: Mesa unloads it when
+// the display closes, and leaks in an unloaded module cannot be attributed
+// (or suppressed) by the sanitizer build's leak checker.
+void pin_gl_driver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t, void *) {
+        if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+        }
+        return 0;
+      },
+      nullptr);
+}
 
 // Ctrl-C lets the picture being rendered finish (its process then removes
 // its private bus and store) and renders no further ones.
@@ -123,6 +141,7 @@ int main(int argc, char *argv[]) {
   const Screen &s = screens.front();
   const QSize size = sizes.front();
   QImage image = Gallery().render(s, size);
+  pin_gl_driver();
   if (scale != 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QString path = QString("%1/%2_%3x%4.png").arg(out_dir, s.name).arg(size.width()).arg(size.height());
   if (image.isNull() || !image.save(path, "PNG")) {
