@@ -51,7 +51,10 @@ cleanup() {
   [ -z "${SHOTS:-}" ] || rm -f "$SHOTS.tmp.png"
   echo "run: stopped"
 }
-trap cleanup INT TERM EXIT
+# On Ctrl-C or SIGTERM: clean up and end here, with the signal's status.
+trap 'cleanup; exit 130' INT
+trap 'cleanup; exit 143' TERM
+trap cleanup EXIT
 
 # A fresh store: the terms and training count as done so the home page
 # shows; speed-limit control on so the planner's limit is shown active.
