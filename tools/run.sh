@@ -7,23 +7,20 @@
 # Without a DISPLAY it starts its own virtual screen and writes a
 # screenshot every few seconds. Ctrl-C stops everything it started.
 #
-#   tools/run.sh [--start SECONDS] [--imperial] [--road-view]
+#   tools/run.sh [--start SECONDS] [--imperial]
 #
 # --start begins the drive at that point of the script (20 is just before
-# engaging); --imperial shows miles per hour; --road-view shows the road
-# view alone (full size) instead of the whole interface.
+# engaging); --imperial shows miles per hour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start=0
 metric=1
-road_view=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
     --imperial) metric=0; shift ;;
-    --road-view) road_view=1; shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--road-view]" >&2; exit 2 ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial]" >&2; exit 2 ;;
   esac
 done
 
@@ -54,7 +51,10 @@ cleanup() {
   [ -z "${SHOTS:-}" ] || rm -f "$SHOTS.tmp.png"
   echo "run: stopped"
 }
-trap cleanup INT TERM EXIT
+# On Ctrl-C or SIGTERM: clean up and end here, with the signal's status.
+trap 'cleanup; exit 130' INT
+trap 'cleanup; exit 143' TERM
+trap cleanup EXIT
 
 # A fresh store: the terms and training count as done so the home page
 # shows; speed-limit control on so the planner's limit is shown active.
@@ -101,14 +101,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# The interface's own messages go to a log beside the screenshot, so the
+# terminal shows the drive's phases.
 cd "$BUILD_DIR/selfdrive/ui"
-if [ "$road_view" = 1 ]; then
-  args=()
-  [ "$metric" = 1 ] && args+=(--metric)
-  ./tools/onroad_view "${args[@]}" &
-else
-  ./ui &
-fi
+echo "run: interface messages in $BUILD_DIR/ui.log"
+./ui >"$BUILD_DIR/ui.log" 2>&1 &
 pids+=($!)
 UI_PID=$!
 

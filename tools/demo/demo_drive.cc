@@ -12,18 +12,18 @@
 // prints "demo_drive: ready" once clients can connect. --timeline prints
 // the script's states, one line a second, without publishing anything.
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "common/params.h"
-#include "common/timing.h"
-#include "tools/demo/camera_feed.h"
+#include "tools/demo/camera_loop.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/offroad_params.h"
 
@@ -55,11 +55,7 @@ int print_timeline() {
   return 0;
 }
 
-int64_t wall_ms() {
-  struct timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+const double FRAME_PERIOD = 0.05;  // s, the road camera's 20 Hz
 
 int param_int(Params &params, const char *key, int fallback) {
   const std::string v = params.get(key);
@@ -98,11 +94,15 @@ int main(int argc, char **argv) {
   sa.sa_handler = on_signal;
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  // The processes this stands in for (camera, model, controls) run at a
+  // high priority on the device, as the interface does; without the right
+  // to it, the normal priority stays.
+  setpriority(PRIO_PROCESS, 0, -20);
 
   // Publishers first: a subscriber that is already waiting then reads from
   // the start of each queue.
-  FeedPublisher publisher;
-  CameraFeed camera(name);
+  FeedPublisher publisher(FeedPart::CLOCKED);
+  CameraLoop camera(name);
   if (!camera.start()) {
     std::fprintf(stderr, "demo_drive: cannot create the camera buffers\n");
     return 1;
@@ -113,26 +113,27 @@ int main(int argc, char **argv) {
   std::printf("demo_drive: ready\n");
   std::fflush(stdout);
 
+  // Script time follows the wall clock: on a busy machine messages and
+  // frames come less often, but the drive keeps its pace.
   auto drive = std::make_unique<DemoDrive>();
-  double loop_start = -start;  // wall seconds (from the first tick) at which this loop began
-  uint32_t road_frame = 0, driver_frame = 0;
+  long loop = 0;  // loops completed
   bool driver_view = false;
+  double next_params = 0, next_frame = 0;
   const PhaseInfo *phase = nullptr;
-
-  const auto period = std::chrono::microseconds(1000000 / FeedPublisher::TICK_HZ);
   const auto t0 = std::chrono::steady_clock::now();
-  auto next = t0;
-  for (uint64_t tick = 0; !stop; tick++) {
-    const double now = double(tick) / FeedPublisher::TICK_HZ;
+  while (!stop) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (seconds > 0 && now >= seconds) break;
-    if (now - loop_start >= script::LOOP) {
+    const double script_now = start + now;
+    if (static_cast<long>(script_now / script::LOOP) != loop) {
       drive = std::make_unique<DemoDrive>();
-      loop_start += script::LOOP;
+      loop = static_cast<long>(script_now / script::LOOP);
     }
-    drive->advance_to(now - loop_start);
+    drive->advance_to(script_now - loop * script::LOOP);
     const DriveState &st = drive->state();
 
-    if (tick % FeedPublisher::TICK_HZ == 0) {
+    if (now >= next_params) {
+      next_params = now + 1;
       opt.metric = params.getBool("IsMetric");
       opt.following_profile = param_int(params, "qx_following_profile", 1);
       opt.accel_profile = param_int(params, "qx_accel_profile", 1);
@@ -145,16 +146,13 @@ int main(int argc, char **argv) {
       std::fflush(stdout);
     }
 
-    // The picture first, then the model output that belongs to it.
-    if (tick % 5 == 0 && st.ignition) camera.send_road(*drive, ++road_frame);
-    if (tick % 5 == 0 && (st.ignition || driver_view)) camera.send_driver(*drive, ++driver_frame);
-    FeedClock clock{nanos_since_boot(), wall_ms(), road_frame};
-    publisher.publish_tick(tick, *drive, opt, clock);
-
-    next += period;
-    const auto wall = std::chrono::steady_clock::now();
-    if (wall - next > std::chrono::seconds(1)) next = wall;  // far behind: do not rush to catch up
-    std::this_thread::sleep_until(next);
+    // 20 frames a second, painted on the camera's own thread.
+    if (now >= next_frame) {
+      next_frame = now - next_frame > FRAME_PERIOD ? now + FRAME_PERIOD : next_frame + FRAME_PERIOD;
+      camera.submit(*drive, opt, driver_view);
+    }
+    publisher.publish_due(now, *drive, opt, FeedClock::now(camera.driver_frame()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   offroad.clear();
   std::printf("demo_drive: stopped\n");

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <map>
 
+#include "common/timing.h"
 #include "tools/demo/camera_model.h"
 #include "tools/demo/model_output.h"
 
@@ -461,6 +463,12 @@ const std::vector<FeedService> FEED_SERVICES = {
     {"sensorEvents", false},
     {"driverState", true},
 };
+
+FeedClock FeedClock::now(uint32_t frame_id) {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return {nanos_since_boot(), int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000, frame_id};
+}
 
 bool build_message(std::string_view service, const DemoDrive &drive, const FeedOptions &opt, const FeedClock &clock,
                    MessageBuilder *msg) {

@@ -24,7 +24,10 @@ struct FeedOptions {
 struct FeedClock {
   uint64_t boot_ns = 0;   // boot-time clock
   int64_t wall_ms = 0;    // wall clock, ms since the epoch
-  uint32_t frame_id = 0;  // road camera frame the model output belongs to
+  uint32_t frame_id = 0;  // camera frame the message belongs to
+
+  // This moment, for a message of the given frame.
+  static FeedClock now(uint32_t frame_id = 0);
 };
 
 // A service the demo publishes.

@@ -7,12 +7,9 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <map>
 
 #include "common/params.h"
-#include "common/timing.h"
-#include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/ui.h"
@@ -27,12 +24,6 @@ const int FRAMES_SHOWN = 3;
 // Explicit paints of a view whose blinker bars blink once per so many
 // paints (8 for a blinker alone): 11 leaves them lit, give or take a few.
 const int BLINKER_PAINTS = 11;
-
-int64_t wall_ms() {
-  struct timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
 
 // Runs the event loop for a while, so queued signals and paints get done.
 void pump(int ms) {
@@ -87,7 +78,7 @@ void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) 
     if (drive.state().ignition) camera_.send_road(drive, ++road_frame_);
     camera_.send_driver(drive, ++driver_frame_);
   }
-  publisher_.publish_all(drive, opt, FeedClock{nanos_since_boot(), wall_ms(), road_frame_});
+  publisher_.publish_all(drive, opt, FeedClock::now(road_frame_));
   QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
   QCoreApplication::processEvents();
 }
@@ -138,20 +129,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   window->setFixedSize(size);
   window->move(0, 0);
   window->show();
-  // While the home window's onroad page is a stand-in without the road
-  // view, onroad screens show the road view on its own, full size.
   QWidget *shown = window.get();
-  std::unique_ptr<AnnotatedCameraWidget> road;
-  if (drive.state().ignition && screen.action != Screen::SIDEBAR &&
-      window->findChild<AnnotatedCameraWidget *>() == nullptr) {
-    road = std::make_unique<AnnotatedCameraWidget>(VISION_STREAM_ROAD);
-    QObject::connect(uiState(), &UIState::uiUpdate, road.get(), &AnnotatedCameraWidget::updateState);
-    road->setFixedSize(size);
-    road->move(0, 0);
-    road->show();
-    road->raise();
-    shown = road.get();
-  }
 
   // Every screen starts from the parked car, whatever the one before it
   // showed; then the screen's moment, long enough for every refresh.
@@ -190,7 +168,6 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     }
   }
   QImage image = grab(shown);
-  road.reset();
   window.reset();
   pump(50);
   return image;

@@ -37,6 +37,14 @@ def processes_of_run(prefix):
     return found
 
 
+def process_name(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as f:
+            return f.read().strip()
+    except OSError:
+        return "?"
+
+
 def x_sockets():
     return set(glob.glob("/tmp/.X11-unix/X*")) | set(glob.glob("/tmp/.X*-lock"))
 
@@ -58,7 +66,7 @@ def one_cycle(i, seconds, shots, run_args):
     )
     prefix = f"lvrun_{proc.pid}"
     time.sleep(seconds)
-    alive_before = processes_of_run(prefix)
+    running = sorted(process_name(pid) for pid in processes_of_run(prefix))
     os.killpg(proc.pid, signal.SIGINT)
     try:
         proc.wait(timeout=60)
@@ -83,7 +91,7 @@ def one_cycle(i, seconds, shots, run_args):
     if shots and os.path.exists(shot):
         shutil.copy(shot, os.path.join(shots, f"run_{i}.png"))
     status = "clean" if not problems else "; ".join(problems)
-    print(f"cycle {i}: {len(alive_before)} processes while running, exit {proc.returncode}, {status}")
+    print(f"cycle {i}: running {' '.join(running)}; exit {proc.returncode}; {status}")
     return not problems
 
 

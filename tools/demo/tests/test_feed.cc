@@ -31,8 +31,9 @@ std::map<std::string, int> one_second(const DemoDrive &drive) {
     EXPECT_NE(subs[s.name], nullptr) << s.name;
   }
   std::map<std::string, int> counts;
-  for (uint64_t tick = 0; tick < FeedPublisher::TICK_HZ; tick++) {
-    publisher.publish_tick(tick, drive, FeedOptions{}, FeedClock{});
+  // A loop going round every 10 ms for one second.
+  for (int tick = 0; tick < 100; tick++) {
+    publisher.publish_due(tick * 0.01, drive, FeedOptions{}, FeedClock{});
     // Drain every tick so no queue overruns.
     for (auto &[name, sock] : subs) {
       while (std::unique_ptr<Message> m{sock->receive(true)}) counts[name]++;
@@ -47,13 +48,42 @@ TEST(FeedPublisher, EveryServiceAtItsTableRate) {
   for (const FeedService &s : FEED_SERVICES) {
     const struct service *row = service_lookup(s.name);
     ASSERT_NE(row, nullptr) << s.name;
-    const int expected = row->frequency > 0 ? FeedPublisher::TICK_HZ / row->frequency : FeedPublisher::TICK_HZ;
-    EXPECT_EQ(FeedPublisher::period_ticks(s.name), expected) << s.name;
+    EXPECT_DOUBLE_EQ(FeedPublisher::period(s.name), row->frequency > 0 ? 1.0 / row->frequency : 1.0) << s.name;
   }
-  EXPECT_EQ(FeedPublisher::period_ticks("carState"), 1);
-  EXPECT_EQ(FeedPublisher::period_ticks("modelV2"), 5);
-  EXPECT_EQ(FeedPublisher::period_ticks("deviceState"), 50);
-  EXPECT_EQ(FeedPublisher::period_ticks("carParams"), 100);  // irregular: once a second
+  EXPECT_DOUBLE_EQ(FeedPublisher::period("carState"), 0.01);
+  EXPECT_DOUBLE_EQ(FeedPublisher::period("modelV2"), 0.05);
+  EXPECT_DOUBLE_EQ(FeedPublisher::period("deviceState"), 0.5);
+  EXPECT_DOUBLE_EQ(FeedPublisher::period("carParams"), 1.0);  // irregular: once a second
+  // The frame-bound services are exactly the three that describe a frame.
+  int framed = 0;
+  for (const FeedService &s : FEED_SERVICES) framed += FeedPublisher::with_frames(s.name);
+  EXPECT_EQ(framed, 3);
+  EXPECT_TRUE(FeedPublisher::with_frames("modelV2"));
+  EXPECT_FALSE(FeedPublisher::with_frames("carState"));
+}
+
+TEST(FeedPublisher, SlowLoopsGetNoBursts) {
+  // A loop that stalls for half a second publishes each service once when
+  // it resumes, then goes on at the service's rate.
+  TestEnv env;
+  FeedPublisher publisher;
+  std::unique_ptr<Context> ctx(Context::create());
+  std::unique_ptr<SubSocket> sub(SubSocket::create(ctx.get(), "carState"));
+  ASSERT_NE(sub, nullptr);
+  DemoDrive d;
+  d.advance_to(30);
+  auto drain = [&] {
+    int n = 0;
+    while (std::unique_ptr<Message> m{sub->receive(true)}) n++;
+    return n;
+  };
+  publisher.publish_due(0, d, FeedOptions{}, FeedClock{});
+  publisher.publish_due(0.005, d, FeedOptions{}, FeedClock{});  // not yet due
+  EXPECT_EQ(drain(), 1);
+  publisher.publish_due(0.5, d, FeedOptions{}, FeedClock{});
+  EXPECT_EQ(drain(), 1);
+  for (int i = 1; i <= 10; i++) publisher.publish_due(0.5 + i * 0.01, d, FeedOptions{}, FeedClock{});
+  EXPECT_EQ(drain(), 10);
 }
 
 TEST(FeedPublisher, OneSecondOnTheBus) {
