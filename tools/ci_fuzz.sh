@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang and libFuzzer and runs each for a
 # bounded time (FUZZ_SECONDS, default 60) from its seed corpus. New inputs go
-# to a scratch directory; a crash leaves its input there and fails the run.
+# to a scratch directory; a crash keeps its input in build-fuzz/crashes/ (add
+# it to the target's corpus with the fix) and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,15 +16,16 @@ targets=$(for f in fuzz/fuzz_*.cc; do basename "$f" .cc; done)
 cmake --build "$DIR" -j "$(nproc)" --target $targets
 
 scratch=$(mktemp -d)
+mkdir -p "$DIR/crashes"
 trap 'rm -rf "$scratch"' EXIT
 status=0
 for name in $targets; do
   target="$DIR/fuzz/$name"
   mkdir -p "$scratch/$name"
   echo "fuzz: $name for ${SECONDS_EACH}s"
-  if ! "$target" -max_total_time="$SECONDS_EACH" -artifact_prefix="$scratch/$name/" -print_final_stats=1 \
+  if ! "$target" -max_total_time="$SECONDS_EACH" -artifact_prefix="$DIR/crashes/$name-" -print_final_stats=1 \
       "$scratch/$name" "fuzz/corpus/$name" 2>"$scratch/$name.log"; then
-    echo "fuzz: $name FAILED"; tail -50 "$scratch/$name.log"; status=1
+    echo "fuzz: $name FAILED (input in $DIR/crashes/)"; tail -50 "$scratch/$name.log"; status=1
   else
     grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$scratch/$name.log" | tail -2
   fi

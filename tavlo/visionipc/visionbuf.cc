@@ -54,6 +54,11 @@ void VisionBuf::clear_local() {
 }
 
 const char *visionbuf_check_record(const VisionBuf &b) {
+  // The record arrives as raw bytes: a bool holding anything but 0 or 1
+  // must not be read as a bool.
+  uint8_t rgb_byte;
+  memcpy(&rgb_byte, &b.rgb, sizeof(rgb_byte));
+  if (rgb_byte > 1) return "rgb flag is neither 0 nor 1";
   if (b.len == 0 || b.mmap_len != b.len + sizeof(uint64_t) || b.mmap_len < b.len) return "mmap_len is not len + 8";
   if (b.width == 0 || b.height == 0 || b.width > VISIONBUF_MAX_SIDE || b.height > VISIONBUF_MAX_SIDE) {
     return "frame size out of range";
