@@ -18,8 +18,8 @@
 #include <string>
 
 #include "common/testing/test_env.h"
-#include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 #include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 #include "tools/gallery/gallery.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 
-
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
