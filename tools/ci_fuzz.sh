@@ -15,6 +15,8 @@ targets=$(for f in fuzz/fuzz_*.cc; do basename "$f" .cc; done)
 # shellcheck disable=SC2086
 cmake --build "$DIR" -j "$(nproc)" --target $targets
 
+# Only the language-list target runs Qt code; see the file for the reason.
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan_fuzz.supp"
 scratch=$(mktemp -d)
 mkdir -p "$DIR/crashes"
 trap 'rm -rf "$scratch"' EXIT
@@ -24,7 +26,7 @@ for name in $targets; do
   mkdir -p "$scratch/$name"
   echo "fuzz: $name for ${SECONDS_EACH}s"
   if ! "$target" -max_total_time="$SECONDS_EACH" -artifact_prefix="$DIR/crashes/$name-" -print_final_stats=1 \
-      "$scratch/$name" "fuzz/corpus/$name" 2>"$scratch/$name.log"; then
+      "$scratch/$name" "fuzz/corpus/$name" >"$scratch/$name.log" 2>&1; then
     echo "fuzz: $name FAILED (input in $DIR/crashes/)"; tail -50 "$scratch/$name.log"; status=1
   else
     grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$scratch/$name.log" | tail -2
