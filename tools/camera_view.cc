@@ -6,19 +6,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <cstdio>
 
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 
 int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
-    QSurfaceFormat fmt;
-    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
-    fmt.setVersion(3, 0);
-    QSurfaceFormat::setDefaultFormat(fmt);
-  }
+  setGlesSurfaceFormat();
   QApplication app(argc, argv);
 
   QCommandLineParser parser;

@@ -20,6 +20,15 @@ void YuvCanvas::blend(uint8_t *p, double value, double a) {
   *p = to_byte(*p + (value - *p) * std::min(a, 1.0));
 }
 
+void YuvCanvas::blend_pixel(int plane, size_t i, const Yuv &yuv, double a) {
+  if (plane == 0) {
+    blend(&y_[i], yuv.y, a);
+  } else {
+    blend(&u_[i], yuv.u, a);
+    blend(&v_[i], yuv.v, a);
+  }
+}
+
 namespace {
 
 // Coverage of pixel column x (or row) by the interval [a0, a1).
@@ -44,13 +53,7 @@ void YuvCanvas::fill_rect(double x0, double y0, double x1, double y1, const Rgb 
       const double cy = span_cover(y, ay0, ay1);
       for (int x = ix0; x < ix1; x++) {
         const double a = alpha * cy * span_cover(x, ax0, ax1);
-        const size_t i = size_t(y) * w + x;
-        if (plane == 0) {
-          blend(&y_[i], yuv.y, a);
-        } else {
-          blend(&u_[i], yuv.u, a);
-          blend(&v_[i], yuv.v, a);
-        }
+        blend_pixel(plane, size_t(y) * w + x, yuv, a);
       }
     }
   }
@@ -71,13 +74,7 @@ void YuvCanvas::fill_ellipse(double cx, double cy, double rx, double ry, const R
         // Signed distance to the edge in pixels, roughly: one pixel of blend.
         const double dist = (std::sqrt(dx * dx + dy * dy) - 1.0) * r;
         const double a = alpha * std::clamp(0.5 - dist, 0.0, 1.0);
-        const size_t i = size_t(y) * w + x;
-        if (plane == 0) {
-          blend(&y_[i], yuv.y, a);
-        } else {
-          blend(&u_[i], yuv.u, a);
-          blend(&v_[i], yuv.v, a);
-        }
+        blend_pixel(plane, size_t(y) * w + x, yuv, a);
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Drawing into a planar 4:2:0 frame (Y full size, U and V half size in both
@@ -37,6 +38,8 @@ class YuvCanvas {
  private:
   // Blends one channel value into a plane at opacity a.
   static void blend(uint8_t *p, double value, double a);
+  // Blends the colour into pixel i of plane 0 (luma) or 1 (both chroma planes).
+  void blend_pixel(int plane, size_t i, const Yuv &yuv, double a);
 
   uint8_t *y_, *u_, *v_;
   int w_, h_;

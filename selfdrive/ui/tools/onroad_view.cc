@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPainter>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <cstdio>
 
@@ -18,12 +17,7 @@
 #include "selfdrive/ui/ui.h"
 
 int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
-    QSurfaceFormat fmt;
-    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
-    fmt.setVersion(3, 0);
-    QSurfaceFormat::setDefaultFormat(fmt);
-  }
+  setGlesSurfaceFormat();
   QApplication app(argc, argv);
 
   QCommandLineParser parser;

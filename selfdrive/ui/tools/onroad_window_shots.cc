@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QSurfaceFormat>
 #include <cstdio>
 #include <functional>
 
 #include "selfdrive/ui/qt/onroad/onroad_window.h"
+#include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/tools/drive_feed.h"
 #include "selfdrive/ui/ui.h"
 #include "tools/synthetic_camera.h"
@@ -46,12 +46,7 @@ class ShotWindow : public OnroadWindow {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
-    QSurfaceFormat fmt;
-    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
-    fmt.setVersion(3, 0);
-    QSurfaceFormat::setDefaultFormat(fmt);
-  }
+  setGlesSurfaceFormat();
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: onroad_window_shots OUTPUT_DIR\n");

@@ -1,6 +1,7 @@
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 
 #include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <chrono>
 #include <thread>
 
@@ -390,4 +391,12 @@ void CameraWidget::vipcThread() {
   }
   // The queue refers to the client's buffers.
   clearFrames();
+}
+
+void setGlesSurfaceFormat() {
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") return;
+  QSurfaceFormat fmt;
+  fmt.setRenderableType(QSurfaceFormat::OpenGLES);
+  fmt.setVersion(3, 0);
+  QSurfaceFormat::setDefaultFormat(fmt);
 }

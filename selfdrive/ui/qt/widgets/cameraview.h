@@ -118,5 +118,10 @@ class CameraWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions {
   bool handover_done = false;
 };
 
+// Before the QApplication of a program that shows GL views without initApp
+// (tools, GL tests): OpenGL ES 3.0 where the platform has OpenGL at all (the
+// offscreen one has none).
+void setGlesSurfaceFormat();
+
 Q_DECLARE_METATYPE(std::set<VisionStreamType>);
 Q_DECLARE_METATYPE(VisionIpcClient *);

@@ -5,20 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSurfaceFormat>
 
+#include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
-    QSurfaceFormat fmt;
-    fmt.setRenderableType(QSurfaceFormat::OpenGLES);
-    fmt.setVersion(3, 0);
-    QSurfaceFormat::setDefaultFormat(fmt);
-  }
+  setGlesSurfaceFormat();
   qputenv("LANVIK_HARDWARE", "pc");
   // No driver worker threads (rasteriser pool, shader-cache writer): the leak
   // checker stops every thread at exit, and one still winding down can crash
