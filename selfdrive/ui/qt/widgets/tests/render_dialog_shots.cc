@@ -17,7 +17,7 @@ namespace {
 void tap(QWidget *d, const QString &text) {
   for (auto *btn : d->findChildren<QPushButton *>()) {
     if (btn->text() == text && btn->isVisible()) {
-      QTest::mouseClick(btn, Qt::LeftButton);
+      btn->click();
       return;
     }
   }
@@ -29,6 +29,7 @@ void shot(const QString &out, const QString &name, std::function<void()> open,
   QTimer::singleShot(0, [=] {
     QWidget *d = QApplication::activeModalWidget();
     if (prepare) prepare(d);
+    QTest::qWait(50);  // layouts follow changed texts
     d->grab().save(out + "/" + name + ".png");
     qobject_cast<QDialog *>(d)->reject();
   });
@@ -38,7 +39,7 @@ void shot(const QString &out, const QString &name, std::function<void()> open,
 }  // namespace
 
 int main(int argc, char *argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QString out = argc > 1 ? argv[1] : ".";
   const int width = argc > 2 ? atoi(argv[2]) : 2160;
@@ -68,6 +69,14 @@ int main(int argc, char *argv[]) {
       out, "input_secret", [p] { InputDialog::getText("Enter password", p, "for \"Home & Garden\"", true, 8); },
       [](QWidget *d) {
         for (const char *k : {"s", "e", "c"}) tap(d, k);
+      });
+  shot(
+      out, "input_secret_shown", [p] { InputDialog::getText("Enter password", p, "", true, 8); },
+      [](QWidget *d) {
+        for (const char *k : {"s", "e", "c"}) tap(d, k);
+        for (auto *btn : d->findChildren<QPushButton *>()) {
+          if (btn->isCheckable()) btn->click();
+        }
       });
   shot(
       out, "input_short", [p] { InputDialog::getText("Enter your user name", p, "", false, 3); },

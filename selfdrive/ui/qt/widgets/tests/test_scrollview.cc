@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -75,6 +77,19 @@ TEST_F(ScrollViewTest, DraggedWithTheMouseAndTheWheel) {
   drag(500, 300);
   settle();
   EXPECT_GT(value(), 0);
+}
+
+TEST_F(ScrollViewTest, TapsReachTheContent) {
+  auto *btn = new QPushButton("tap", content);
+  btn->setGeometry(100, 100, 300, 100);
+  btn->show();
+  QSignalSpy clicked(btn, &QPushButton::clicked);
+  const QPoint at = btn->mapTo(&window, btn->rect().center());
+  QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+  QTest::qWait(100);
+  EXPECT_TRUE(btn->isDown());
+  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(ScrollViewTest, NoOvershootAtEitherEnd) {
