@@ -203,11 +203,7 @@ QString InputDialog::getText(const QString &title, QWidget *parent, const QStrin
   auto *d = new InputDialog(title, parent, subtitle, secret);
   d->line->setText(defaultText);
   d->setMinLength(minLength);
-  return runModal(d, [](InputDialog *dialog) {
-    // An accepted empty text is empty, not null (null means cancelled).
-    const QString text = dialog->text();
-    return text.isNull() ? QStringLiteral("") : text;
-  });
+  return runModal(d, [](InputDialog *dialog) { return dialog->text(); });
 }
 
 QString InputDialog::text() { return line->text(); }

@@ -61,7 +61,11 @@ TEST_F(GetTextTest, Results) {
          type(d, {"123", "&&", "#+=", "€", "ABC", "  ", "x", "⌫", "y", "→"});
        },
        "&€ y", false},
-      {"no minimum accepts an empty text", -1, [](InputDialog *d) { type(d, {"→"}); }, "", false},
+      {"no minimum accepts an empty text", -1,
+       [](InputDialog *d) {
+         type(d, {"a", "⌫", "→"});
+       },
+       "", false},
       {"Cancel",
        3,
        [](InputDialog *d) {
