@@ -54,7 +54,9 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>Need at least %n character!</numerusform><numerusform>Need at least %n characters!</numerusform></translation>
+            <numerusform>Need at least %n character!</numerusform>
+            <numerusform>Need at least %n characters!</numerusform>
+        </translation>
     </message>
 </context>
 <context>

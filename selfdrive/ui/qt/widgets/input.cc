@@ -32,7 +32,8 @@ auto runModal(Dialog *dialog, Result result) -> decltype(result(dialog)) {
 // QDialogBase
 
 QDialogBase::QDialogBase(QWidget *parent) : QDialog(parent) {
-  Q_ASSERT(parent != nullptr);
+  // Without a parent there is nothing beneath to watch (and the dialog opens
+  // at the panel size).
   if (parent != nullptr) parent->installEventFilter(this);
 
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
