@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainterPath>
@@ -29,6 +30,15 @@ std::optional<QString> getDongleId() {
 QString assetPath(const QString &relative) {
   QString root = qEnvironmentVariable("LANVIK_ASSETS_DIR", "../assets");
   return root + "/" + relative;
+}
+
+void loadFonts() {
+  for (const char *font : {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf",
+                           "Inter-Black.ttf", "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf",
+                           "Inter-Medium.ttf", "Inter-Regular.ttf", "Inter-SemiBold.ttf", "Inter-Thin.ttf",
+                           "JetBrainsMono-Medium.ttf"}) {
+    QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
+  }
 }
 
 QString translationsPath(const QString &relative) {

@@ -41,3 +41,5 @@ QWidget *topWidget(QWidget *widget);
 // LANVIK_TRANSLATIONS_DIR point them elsewhere on a PC.
 QString assetPath(const QString &relative);
 QString translationsPath(const QString &relative = {});
+// Makes the interface's fonts (from the assets) known to the application.
+void loadFonts();

@@ -1,7 +1,6 @@
 #include "selfdrive/ui/qt/window.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <set>
 
 #include "selfdrive/ui/qt/util.h"
@@ -46,12 +45,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     }
   });
 
-  for (const char *font : {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf",
-                           "Inter-Black.ttf", "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf",
-                           "Inter-Medium.ttf", "Inter-Regular.ttf", "Inter-SemiBold.ttf", "Inter-Thin.ttf",
-                           "JetBrainsMono-Medium.ttf"}) {
-    QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
-  }
+  loadFonts();
 
   setStyleSheet(R"(
     * {
