@@ -33,10 +33,10 @@ QString assetPath(const QString &relative) {
 }
 
 void loadFonts() {
-  for (const char *font : {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf",
-                           "Inter-Black.ttf", "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf",
-                           "Inter-Medium.ttf", "Inter-Regular.ttf", "Inter-SemiBold.ttf", "Inter-Thin.ttf",
-                           "JetBrainsMono-Medium.ttf"}) {
+  for (const char *font :
+       {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf", "Inter-Black.ttf",
+        "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf", "Inter-Medium.ttf", "Inter-Regular.ttf",
+        "Inter-SemiBold.ttf", "Inter-Thin.ttf", "JetBrainsMono-Medium.ttf"}) {
     QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
   }
 }
@@ -61,9 +61,9 @@ void configFont(QPainter &p, const QString &family, int size, const QString &sty
   // Style names differ between font builds ("SemiBold", "Semi Bold"), so
   // the common ones are chosen by weight, which every build matches.
   static const QMap<QString, int> weights = {
-      {"Thin", QFont::Thin},         {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
-      {"Regular", QFont::Normal},    {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
-      {"Bold", QFont::Bold},         {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
+      {"Thin", QFont::Thin},      {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
+      {"Regular", QFont::Normal}, {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
+      {"Bold", QFont::Bold},      {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
   };
   QFont f(family);
   f.setPixelSize(size);

@@ -26,9 +26,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 
   onboardingWindow = new OnboardingWindow(this);
   main_layout->addWidget(onboardingWindow);
-  QObject::connect(onboardingWindow, &OnboardingWindow::onboardingDone, [=]() {
-    main_layout->setCurrentWidget(homeWindow);
-  });
+  QObject::connect(onboardingWindow, &OnboardingWindow::onboardingDone,
+                   [=]() { main_layout->setCurrentWidget(homeWindow); });
   if (!onboardingWindow->completed()) {
     main_layout->setCurrentWidget(onboardingWindow);
   }
@@ -70,8 +69,8 @@ void MainWindow::closeSettings() {
 
 bool MainWindow::eventFilter(QObject *obj, QEvent *event) {
   (void)obj;
-  static const std::set<QEvent::Type> evts({QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::TouchBegin,
-                                             QEvent::TouchUpdate, QEvent::TouchEnd});
+  static const std::set<QEvent::Type> evts(
+      {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd});
   if (evts.find(event->type()) != evts.end()) {
     device.resetInteractiveTimout();
     if (HardwareDovra::launched_activity) {

@@ -1,6 +1,8 @@
 #include "selfdrive/ui/tools/controls_page.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "selfdrive/ui/qt/util.h"
@@ -14,6 +16,22 @@ QString quoted(const QString &s) {
   QString q = s;
   q.replace("\\", "\\\\").replace("\"", "\\\"");
   return "\"" + q + "\"";
+}
+
+// Taps the visible button with exactly that text.
+bool tapButton(QWidget *top, const QString &text) {
+  for (QPushButton *b : top->findChildren<QPushButton *>()) {
+    if (b->isVisible() && b->text() == text) {
+      b->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Types lower-case letters and spaces on the on-screen keyboard.
+void typeKeys(QWidget *dialog, const QString &text) {
+  for (QChar c : text) tapButton(dialog, c == ' ' ? QString("  ") : QString(c));
 }
 
 QString boolText(bool b) { return b ? "true" : "false"; }
@@ -31,9 +49,9 @@ QString dialogOf(const QString &screen) {
 }  // namespace
 
 const QStringList ControlsPage::SCREENS = {
-    "dialog_alert",         "dialog_confirm", "dialog_enable",          "dialog_rich",    "dialog_input",
-    "dialog_input_secret",  "dialog_input_short", "dialog_options",     "dialog_options_changed",
-    "keyboard_upper",       "keyboard_numbers",   "keyboard_symbols",
+    "dialog_alert",           "dialog_confirm",      "dialog_enable",      "dialog_rich",
+    "dialog_input",           "dialog_input_secret", "dialog_input_short", "dialog_options",
+    "dialog_options_changed", "keyboard_upper",      "keyboard_numbers",   "keyboard_symbols",
 };
 
 bool ControlsPage::isScreen(const QString &name) {
@@ -64,9 +82,9 @@ ControlsPage::ControlsPage(QWidget *parent) : QWidget(parent) {
 
   // Read-only values, short and too long for the row.
   list->addItem(new LabelControl(tr("Software"), "0.9.4", "", this));
-  list->addItem(new LabelControl(
-      tr("Serial Number"), "0123456789abcdef-0123456789abcdef-0123456789abcdef-0123456789abcdef-0123456789abcdef",
-      "", this));
+  list->addItem(new LabelControl(tr("Serial Number"),
+                                 "0123456789abcdef-0123456789abcdef-0123456789abcdef-0123456789abcdef-0123456789abcdef",
+                                 "", this));
 
   // Buttons and switches in each state.
   list->addItem(new ButtonControl(tr("Reset Calibration"), tr("RESET"), "", this));
@@ -103,12 +121,9 @@ ControlsPage::ControlsPage(QWidget *parent) : QWidget(parent) {
   const struct {
     QString title, text, screen;
   } buttons[] = {
-      {tr("Alert"), tr("SHOW"), "dialog_alert"},
-      {tr("Reboot"), tr("REBOOT"), "dialog_confirm"},
-      {tr("Release Notes"), tr("VIEW"), "dialog_rich"},
-      {tr("Name"), tr("EDIT"), "dialog_input"},
-      {tr("Password"), tr("EDIT"), "dialog_input_secret"},
-      {tr("Language"), tr("CHANGE"), "dialog_options"},
+      {tr("Alert"), tr("SHOW"), "dialog_alert"},           {tr("Reboot"), tr("REBOOT"), "dialog_confirm"},
+      {tr("Release Notes"), tr("VIEW"), "dialog_rich"},    {tr("Name"), tr("EDIT"), "dialog_input"},
+      {tr("Password"), tr("EDIT"), "dialog_input_secret"}, {tr("Language"), tr("CHANGE"), "dialog_options"},
   };
   for (const auto &b : buttons) {
     ButtonControl *row = new ButtonControl(b.title, b.text, "", this);
@@ -132,19 +147,19 @@ void ControlsPage::open(const QString &screen) {
     emit result("confirm: " +
                 boolText(ConfirmationDialog::confirm(tr("Are you sure you want to reboot?"), tr("Reboot"), this)));
   } else if (dialog == "rich") {
-    const QString notes = tr(
-        "<h2>Release notes</h2>"
-        "<p>This version brings:</p>"
-        "<ul>"
-        "<li>Steppers for the shutdown timer, the steering controller and the lane change delay.</li>"
-        "<li>Switches that ask before they turn on a feature still in development.</li>"
-        "<li>An on-screen keyboard with upper case, numbers and symbols.</li>"
-        "<li>Lists that scroll with a finger, and dialogs over the whole screen.</li>"
-        "</ul>"
-        "<p>Settings are stored at once and are read by the other processes when they change. "
-        "Turning a feature off never asks for a confirmation.</p>"
-        "<p>Known limits: the dialogs cover the window they were opened from; "
-        "the keyboard has no key repeat except for backspace.</p>");
+    const QString notes =
+        tr("<h2>Release notes</h2>"
+           "<p>This version brings:</p>"
+           "<ul>"
+           "<li>Steppers for the shutdown timer, the steering controller and the lane change delay.</li>"
+           "<li>Switches that ask before they turn on a feature still in development.</li>"
+           "<li>An on-screen keyboard with upper case, numbers and symbols.</li>"
+           "<li>Lists that scroll with a finger, and dialogs over the whole screen.</li>"
+           "</ul>"
+           "<p>Settings are stored at once and are read by the other processes when they change. "
+           "Turning a feature off never asks for a confirmation.</p>"
+           "<p>Known limits: the dialogs cover the window they were opened from; "
+           "the keyboard has no key repeat except for backspace.</p>");
     emit result("rich: " + boolText(ConfirmationDialog::rich(notes, this)));
   } else if (dialog == "input" || dialog == "input_short") {
     const QString text = InputDialog::getText(tr("Enter a name"), this, tr("At least 3 characters"), false, 3);
@@ -166,5 +181,26 @@ void ControlsPage::open(const QString &screen) {
     QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(t, &release);
     emit result("ExperimentalMode: " + quoted(QString::fromStdString(Params().get("ExperimentalMode"))));
+  }
+}
+
+void ControlsPage::stage(const QString &screen, QWidget *dialog) {
+  const QString name = screen.startsWith("dialog_") ? screen.mid(7) : screen;
+  if (name == "input") {
+    typeKeys(dialog, "jane doe");
+  } else if (name == "input_secret") {
+    typeKeys(dialog, "hunter");
+  } else if (name == "input_short") {
+    typeKeys(dialog, "ab");
+    tapButton(dialog, "→");
+  } else if (name == "options_changed") {
+    tapButton(dialog, "Deutsch");
+  } else if (name == "keyboard_upper") {
+    tapButton(dialog, "↑");
+  } else if (name == "keyboard_numbers") {
+    tapButton(dialog, "123");
+  } else if (name == "keyboard_symbols") {
+    tapButton(dialog, "123");
+    tapButton(dialog, "#+=");
   }
 }

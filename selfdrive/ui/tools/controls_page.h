@@ -25,6 +25,10 @@ class ControlsPage : public QWidget {
   // Opens the dialog of that screen as its button (or, for "enable", the
   // ExperimentalMode switch) does; returns when the dialog is closed.
   void open(const QString &screen);
+  // Puts an open dialog into the state its screen shows, the way a user
+  // would: typing on the on-screen keyboard, switching its page, checking
+  // another option.
+  static void stage(const QString &screen, QWidget *dialog);
 
   ScrollView *scroll;
 

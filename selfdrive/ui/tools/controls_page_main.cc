@@ -4,8 +4,8 @@
 // Bound rows read and write the parameter store under LANVIK_PARAMS_DIR (or
 // /data/params). Each closed dialog prints its result as a line
 // (`getText: "abc"`, `getText: null`, `confirm: true`, ...). --open opens
-// that gallery screen's dialog at once (dialog_confirm, keyboard_upper, ...;
-// see --help) and exits when it closes. Assets come from LANVIK_ASSETS_DIR
+// that gallery screen's dialog at once, in the screen's state (dialog_confirm,
+// keyboard_upper, ...; see --help), and exits when it closes. Assets come from LANVIK_ASSETS_DIR
 // or ../assets, translations from LANVIK_TRANSLATIONS_DIR or translations/.
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/resources.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/tools/controls_page.h"
 #include "selfdrive/ui/translation.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
   loadTranslation(translator, QString::fromStdString(Params().get("LanguageSetting")));
   QApplication app(argc, argv);
   app.installTranslator(&translator);
+  initResources();
   loadFonts();
 
   QCommandLineParser parser;
@@ -63,6 +65,10 @@ int main(int argc, char *argv[]) {
       std::fprintf(stderr, "controls_page: no dialog screen \"%s\" (see --help)\n", qPrintable(screen));
       return 2;
     }
+    // The dialog in its screen's state once it is up.
+    QTimer::singleShot(300, &page, [&] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) ControlsPage::stage(screen, dialog);
+    });
     QTimer::singleShot(0, &page, [&] {
       page.open(screen);
       app.quit();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -324,8 +325,9 @@ template <class Box, class Parse>
 void showStored(Box &box, const std::string &key, Parse parse) {
   const QString stored = QString::fromStdString(Params().get(key));
   bool ok = false;
-  const auto v = stored.isEmpty() ? 0 : parse(stored, &ok);
-  const auto shown = std::clamp<decltype(v)>(ok ? v : 0, box.minimum(), box.maximum());
+  using T = std::decay_t<decltype(box.value())>;
+  const T v = stored.isEmpty() ? T(0) : parse(stored, &ok);
+  const T shown = std::clamp<T>(ok ? v : T(0), box.minimum(), box.maximum());
   if (!stored.isEmpty() && (!ok || shown != v)) {
     LOGW("setting %s holds \"%s\", not a number from %s to %s; showing %s", key.c_str(), qPrintable(stored.left(32)),
          qPrintable(QString::number(box.minimum())), qPrintable(QString::number(box.maximum())),
@@ -365,8 +367,7 @@ DoubleSpinBoxControl::DoubleSpinBoxControl(const QString &title, const QString &
                                            QWidget *parent)
     : AbstractControl(title, desc, icon, parent) {
   setupStepper(spinbox, "QDoubleSpinBox", hlayout);
-  QObject::connect(&spinbox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                   &DoubleSpinBoxControl::valChanged);
+  QObject::connect(&spinbox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &DoubleSpinBoxControl::valChanged);
 }
 
 ParamSpinBoxControl::ParamSpinBoxControl(const QString &param, const QString &title, const QString &desc,

@@ -144,7 +144,7 @@ class ParamControl : public ToggleControl {
   void setActiveIcon(const QString &icon);
   // Shows the stored state.
   void refresh();
-  void showEvent(QShowEvent *event) override { refresh(); }
+  void showEvent(QShowEvent *) override { refresh(); }
 
  private:
   void toggleClicked(bool state);

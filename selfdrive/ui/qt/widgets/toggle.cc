@@ -34,9 +34,10 @@ void Toggle::paintEvent(QPaintEvent *) {
 void Toggle::mouseReleaseEvent(QMouseEvent *e) {
   if (!enabled) return;
   // A click while the knob travels would start a second animation from
-  // the wrong end.
+  // the wrong end. Right after a click the knob may not have moved yet, so
+  // the running animation counts as travel too.
   const int left = _radius, right = width() - _radius;
-  if (_x_circle != left && _x_circle != right) return;
+  if ((_x_circle != left && _x_circle != right) || _anim->state() == QAbstractAnimation::Running) return;
   if (rect().contains(e->pos()) && e->button() == Qt::LeftButton) {
     togglePosition();
     emit stateChanged(on);

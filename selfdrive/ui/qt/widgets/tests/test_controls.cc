@@ -140,7 +140,9 @@ TEST_F(ControlsTest, ParamControlFlipsConfirmsAndStores) {
     settle();
     EXPECT_EQ(flipped.count(), 1);
     EXPECT_EQ(answer.shown, c.dialog);
-    if (c.dialog) EXPECT_EQ(answer.text, "Cancel|Enable|");
+    if (c.dialog) {
+      EXPECT_EQ(answer.text, "Cancel|Enable|");
+    }
     EXPECT_EQ(params.get("ExperimentalMode"), c.key);
     EXPECT_EQ(params.get("ExperimentalModeConfirmed"), c.confirmed_after);
     EXPECT_EQ(s.toggle->on, c.on_after);
@@ -192,6 +194,8 @@ TEST_F(ControlsTest, ToggleIgnoresTapsWhileTravelling) {
   Toggle *t = row.findChild<Toggle *>();
   QSignalSpy flipped(&row, &ToggleControl::toggleFlipped);
   tap(t);
+  tap(t);  // the knob has not moved yet
+  QTest::qWait(60);
   tap(t);  // the knob is on its way
   settle();
   EXPECT_EQ(flipped.count(), 1);
@@ -240,12 +244,9 @@ TEST_F(ControlsTest, IntStepperShowsClampedAndStoresSteps) {
     const char *stored_after;  // nullptr: qx_last_modified untouched too
   } cases[] = {
       {"", 0, +1, 5, "5"},  // no value yet: steps are stored too
-      {"", 0, -1, 0, nullptr},
-      {"5", 5, +1, 10, "10"},
-      {"5", 5, -1, 0, "0"},
-      {"abc", 0, +1, 5, "5"},  // no number: shown as 0, kept until changed
-      {"abc", 0, -1, 0, nullptr},
-      {"900", 600, +1, 600, nullptr},  // beyond the range: shown clamped
+      {"", 0, -1, 0, nullptr},      {"5", 5, +1, 10, "10"},
+      {"5", 5, -1, 0, "0"},         {"abc", 0, +1, 5, "5"},          // no number: shown as 0, kept until changed
+      {"abc", 0, -1, 0, nullptr},   {"900", 600, +1, 600, nullptr},  // beyond the range: shown clamped
       {"900", 600, -1, 595, "595"},
   };
   for (const auto &c : cases) {
@@ -290,11 +291,9 @@ TEST_F(ControlsTest, DecimalStepperStoresWithAPointInAnyLocale) {
     double shown;
     const char *stored_after;
   } cases[] = {
-      {"", 0.0, "0.500000"},
-      {"1.5", 1.5, "2.000000"},
-      {"1,5", 0.0, "0.500000"},  // not a number to the store's readers
-      {"nan", 0.0, "0.500000"},
-      {"99", 10.0, "10.000000"},  // clamped, and stays at the top
+      {"", 0.0, "0.500000"},    {"1.5", 1.5, "2.000000"},
+      {"1,5", 0.0, "0.500000"},                             // not a number to the store's readers
+      {"nan", 0.0, "0.500000"}, {"99", 10.0, "10.000000"},  // clamped, and stays at the top
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.stored);
@@ -346,9 +345,9 @@ class ControlsPixels : public ControlsTest {
 };
 
 TEST_F(ControlsPixels, ToggleStates) {
-  ToggleControl *rows[] = {
-      new ToggleControl("Off", "", "", false), new ToggleControl("On", "", "", true),
-      new ToggleControl("Off, disabled", "", "", false), new ToggleControl("On, disabled", "", "", true)};
+  ToggleControl *rows[] = {new ToggleControl("Off", "", "", false), new ToggleControl("On", "", "", true),
+                           new ToggleControl("Off, disabled", "", "", false),
+                           new ToggleControl("On, disabled", "", "", true)};
   rows[2]->setEnabled(false);
   rows[3]->setEnabled(false);
   for (ToggleControl *r : rows) page.addItem(r);
