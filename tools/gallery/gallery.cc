@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <map>
 
@@ -16,6 +17,7 @@
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/tools/controls_page.h"
+#include "selfdrive/ui/translation.h"
 #include "selfdrive/ui/ui.h"
 
 namespace {
@@ -120,7 +122,8 @@ QImage Gallery::grab(QWidget *top) {
 }
 
 QImage Gallery::render(const Screen &screen, QSize size) {
-  if (screen.action == Screen::CONTROLS || screen.action == Screen::CONTROLS_END || screen.action == Screen::DIALOG) {
+  if (screen.action == Screen::CONTROLS || screen.action == Screen::CONTROLS_MID ||
+      screen.action == Screen::CONTROLS_END || screen.action == Screen::DIALOG) {
     return render_controls(screen, size);
   }
   // The blinker stays off until the end: its bars blink with the paint
@@ -157,7 +160,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::SIDEBAR:
       home->showSidebar(true);
       break;
-    case Screen::NONE:
+    default:  // NONE; the controls page is rendered above
       break;
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
@@ -189,6 +192,9 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   params.putBool("ExperimentalMode", false);
   params.remove("ExperimentalModeConfirmed");
   loadFonts();
+  QTranslator english;
+  loadTranslation(english, "main_en");
+  QCoreApplication::installTranslator(&english);
   // A steady text cursor: a blinking one would differ between runs.
   QApplication::setCursorFlashTime(0);
 
@@ -197,9 +203,9 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   page.move(0, 0);
   page.show();
   pump(300);
-  if (screen.action == Screen::CONTROLS_END) {
+  if (screen.action == Screen::CONTROLS_MID || screen.action == Screen::CONTROLS_END) {
     QScrollBar *bar = page.scroll->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    bar->setValue(screen.action == Screen::CONTROLS_END ? bar->maximum() : bar->maximum() / 2);
     pump(100);
   }
   // Taken from the screen: a dialog is a window of its own over the page.
@@ -224,7 +230,13 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
     }
     ControlsPage::stage(screen.name, dialog);
     pump(1700);
-    image = shoot();
+    // A dialog covers exactly the window it was opened from.
+    if (dialog->frameGeometry() != page.frameGeometry()) {
+      fprintf(stderr, "screen_gallery: %s: the dialog is at %d,%d %dx%d, not over the page\n", screen.name, dialog->x(),
+              dialog->y(), dialog->width(), dialog->height());
+    } else {
+      image = shoot();
+    }
     dialog->close();
   });
   page.open(screen.name);

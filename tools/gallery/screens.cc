@@ -21,6 +21,7 @@ const std::vector<Screen> SCREENS = {
     {"alert_full", "Take control: a full-screen alert", 143, Screen::NONE},
     {"disengaged", "Disengaged, braking to a stop", 151, Screen::NONE},
     {"controls", "Settings rows: steppers, values, buttons, switches", 0, Screen::CONTROLS},
+    {"controls_switches", "Settings rows: switches in each state, one that asks", 0, Screen::CONTROLS_MID},
     {"controls_end", "Settings rows: a described row, a rule, a button per dialog", 0, Screen::CONTROLS_END},
     {"dialog_alert", "An alert: one button", 0, Screen::DIALOG},
     {"dialog_confirm", "A confirmation: Cancel and the action", 0, Screen::DIALOG},

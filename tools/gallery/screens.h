@@ -13,6 +13,7 @@ struct Screen {
     DRIVER_VIEW,   // the driver camera preview opened
     SIDEBAR,       // onroad, the sidebar shown by a tap
     CONTROLS,      // the controls page (every settings row) at its top
+    CONTROLS_MID,  // the controls page scrolled half way: the switches
     CONTROLS_END,  // the controls page scrolled to its end
     DIALOG,        // on the controls page, the dialog of the screen's name
   };

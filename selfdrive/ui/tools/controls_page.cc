@@ -59,12 +59,15 @@ bool ControlsPage::isScreen(const QString &name) {
 }
 
 ControlsPage::ControlsPage(QWidget *parent) : QWidget(parent) {
-  setObjectName("controls_page");
+  // As the settings window: white 50 px text on black. The black is a
+  // child's: a window does not paint a style-sheet background of its own.
   setStyleSheet(R"(
-    #controls_page { background-color: black; }
     * { color: white; font-size: 50px; font-family: Inter; outline: none; }
+    #background { background-color: black; }
   )");
-  setAttribute(Qt::WA_StyledBackground);
+  QWidget *background = new QWidget(this);
+  background->setObjectName("background");
+  background->setAttribute(Qt::WA_StyledBackground);
 
   ListWidget *list = new ListWidget(this);
   list->setContentsMargins(50, 25, 50, 25);
@@ -132,10 +135,17 @@ ControlsPage::ControlsPage(QWidget *parent) : QWidget(parent) {
     list->addItem(row);
   }
 
-  scroll = new ScrollView(list, this);
+  scroll = new ScrollView(list, background);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // QScrollArea makes its widget fill its background with the palette's
+  // window colour, which a style sheet does not reach: grey, not black.
+  list->setAutoFillBackground(false);
+  QVBoxLayout *background_layout = new QVBoxLayout(background);
+  background_layout->setMargin(0);
+  background_layout->addWidget(scroll);
   QVBoxLayout *layout = new QVBoxLayout(this);
   layout->setMargin(0);
-  layout->addWidget(scroll);
+  layout->addWidget(background);
 }
 
 void ControlsPage::open(const QString &screen) {

@@ -24,7 +24,9 @@
 int main(int argc, char *argv[]) {
   qInstallMessageHandler(swagLogMessageHandler);
   QTranslator translator;
-  loadTranslation(translator, QString::fromStdString(Params().get("LanguageSetting")));
+  // English is a translation too: it has the plural forms.
+  const QString language = QString::fromStdString(Params().get("LanguageSetting"));
+  loadTranslation(translator, language.isEmpty() ? "main_en" : language);
   QApplication app(argc, argv);
   app.installTranslator(&translator);
   initResources();

@@ -74,8 +74,9 @@ AbstractControl::AbstractControl(const QString &title, const QString &desc, cons
   hlayout->setSpacing(20);
 
   icon_label = new QLabel(this);
-  if (!icon.isEmpty()) {
-    icon_pixmap = QPixmap(icon).scaledToWidth(80, Qt::SmoothTransformation);
+  const QPixmap pixmap(icon);
+  if (!pixmap.isNull()) {
+    icon_pixmap = pixmap.scaledToWidth(80, Qt::SmoothTransformation);
     icon_label->setPixmap(icon_pixmap);
     icon_label->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     hlayout->addWidget(icon_label);
@@ -85,7 +86,9 @@ AbstractControl::AbstractControl(const QString &title, const QString &desc, cons
 
   title_label = new QPushButton(title, this);
   title_label->setFixedHeight(120);
-  title_label->setStyleSheet("font-size: 50px; font-weight: 400; text-align: left");
+  // Without a border of its own the title would be drawn as a raised
+  // platform button; it is meant to read as the row's text.
+  title_label->setStyleSheet("font-size: 50px; font-weight: 400; text-align: left; border: none;");
   hlayout->addWidget(title_label, 1);
 
   value = new ElidedLabel(this);
@@ -205,7 +208,8 @@ void ParamControl::toggleClicked(bool state) {
 }
 
 void ParamControl::setActiveIcon(const QString &icon) {
-  active_icon_pixmap = QPixmap(icon).scaledToWidth(80, Qt::SmoothTransformation);
+  const QPixmap pixmap(icon);
+  active_icon_pixmap = pixmap.isNull() ? QPixmap() : pixmap.scaledToWidth(80, Qt::SmoothTransformation);
 }
 
 void ParamControl::refresh() {
@@ -289,6 +293,8 @@ QString stepperStyle(const char *box) {
       height: 80px;
       padding: 0px;
       border-radius: 40px;
+      font-size: 35px;
+      background-color: #292929;
     }
     %1::up-button {
       subcontrol-origin: margin;
