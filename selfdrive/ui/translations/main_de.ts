@@ -38,7 +38,7 @@
     <name>ConfirmationDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -224,9 +224,9 @@
     </message>
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Mindestens ein Zeichen erforderlich!</numerusform>
+            <numerusform>Mindestens %n Zeichen erforderlich!</numerusform>
         </translation>
     </message>
 </context>
@@ -234,7 +234,7 @@
     <name>MultiOptionDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
