@@ -381,10 +381,16 @@ TEST_F(ControlsPixels, SeparatorsOnlyBetweenVisibleRows) {
   rows[1]->setVisible(false);
   for (LabelControl *r : rows) page.addItem(r);
   const QImage img = shot();
-  // Grey pixels in the middle column, from the top of the list to its end.
+  // The rows of the picture holding grey pixels (a hidden row has no
+  // place in the layout: a line for it would be drawn anywhere).
   QList<int> lines;
-  for (int y = 0; y < 1080; y++) {
-    if (img.pixelColor(1080, y) == QColor(Qt::gray)) lines << y;
+  for (int y = 0; y < img.height(); y++) {
+    for (int x = 0; x < img.width(); x++) {
+      if (img.pixelColor(x, y) == QColor(Qt::gray)) {
+        lines << y;
+        break;
+      }
+    }
   }
   const int spacing = 25;
   auto below = [&](QWidget *w) { return w->geometry().bottom() + spacing / 2; };
