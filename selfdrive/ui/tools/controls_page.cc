@@ -59,8 +59,8 @@ bool ControlsPage::isScreen(const QString &name) {
 }
 
 ControlsPage::ControlsPage(QWidget *parent) : QWidget(parent) {
-  // As the settings window: white 50 px text on black. The black is a
-  // child's: a window does not paint a style-sheet background of its own.
+  // As the settings window: white 50 px text on black (painted by a styled
+  // child that holds the list).
   setStyleSheet(R"(
     * { color: white; font-size: 50px; font-family: Inter; outline: none; }
     #background { background-color: black; }

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>STANDARD</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Auto Lane Change Delay</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation>ZURÜCKSETZEN</translation>
+        <translation>RESET</translation>
     </message>
     <message>
         <source>Uninstall</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>UNINSTALL</source>
-        <translation>DEINSTALLIEREN</translation>
+        <translation>ENTFERNEN</translation>
     </message>
     <message>
         <source>Switch Off</source>
