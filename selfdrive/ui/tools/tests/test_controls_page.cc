@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
@@ -175,6 +176,29 @@ TEST_F(ControlsPageTest, SwitchAndSteppersStoreWhatTheUserSets) {
   EXPECT_EQ(params.get("qx_lateral_tune"), "1");
   EXPECT_EQ(params.get("qx_lc_auto_delay"), "0.100000");
   EXPECT_FALSE(params.get("qx_last_modified").empty());
+}
+
+TEST_F(ControlsPageTest, DragScrollsTheListWithoutTappingRows) {
+  QWindow *window = page->windowHandle();
+  QScrollBar *bar = page->scroll->verticalScrollBar();
+  ASSERT_EQ(bar->value(), 0);
+  // Starting on a row's title: the drag scrolls, the title is not tapped.
+  int described = 0;
+  for (AbstractControl *row : page->findChildren<AbstractControl *>()) {
+    QObject::connect(row, &AbstractControl::showDescriptionEvent, [&described] { described++; });
+  }
+  QPoint at(600, 900);
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+  for (int i = 0; i < 12; i++) {
+    at.ry() -= 50;
+    QTest::mouseMove(window, at, 16);
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at, 16);
+  QTest::qWait(1500);
+  EXPECT_GT(bar->value(), 300);
+  EXPECT_LE(bar->value(), bar->maximum());
+  EXPECT_EQ(described, 0);
+  EXPECT_TRUE(lines.isEmpty());
 }
 
 }  // namespace
