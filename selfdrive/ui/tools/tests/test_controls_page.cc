@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,6 +59,21 @@ void click(QWidget *w, QPoint at = {}) {
   QTest::qWait(50);
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, pos);
   QTest::qWait(10);
+}
+
+// Lets the switches' knobs come to rest: a knob on its way takes no tap.
+void settle() {
+  QElapsedTimer t;
+  t.start();
+  auto running = [] {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      for (QAbstractAnimation *a : top->findChildren<QAbstractAnimation *>()) {
+        if (a->state() == QAbstractAnimation::Running) return true;
+      }
+    }
+    return false;
+  };
+  while (running() && t.elapsed() < 5000) QTest::qWait(20);
 }
 
 class ControlsPageTest : public ::testing::Test {
@@ -146,7 +163,7 @@ TEST_F(ControlsPageTest, SwitchAndSteppersStoreWhatTheUserSets) {
   page->open("dialog_enable");
   EXPECT_EQ(params.get("ExperimentalMode"), "");
   EXPECT_EQ(params.get("ExperimentalModeConfirmed"), "");
-  QTest::qWait(250);
+  settle();
   onDialog([](QWidget *d) { click(button(d, "Enable")); });
   page->open("dialog_enable");
   EXPECT_EQ(params.get("ExperimentalMode"), "1");

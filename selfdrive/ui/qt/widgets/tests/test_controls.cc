@@ -7,8 +7,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,8 +40,23 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-// Lets a switch's knob finish its travel.
-void settle() { QTest::qWait(250); }
+// Lets every switch's knob finish its travel (however slowly a loaded
+// machine runs the animation), and the paints that follow.
+void settle() {
+  QTest::qWait(20);
+  QElapsedTimer t;
+  t.start();
+  auto running = [] {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      for (QAbstractAnimation *a : top->findChildren<QAbstractAnimation *>()) {
+        if (a->state() == QAbstractAnimation::Running) return true;
+      }
+    }
+    return false;
+  };
+  while (running() && t.elapsed() < 5000) QTest::qWait(20);
+  QTest::qWait(30);
+}
 
 // Taps a switch at its centre (a release is what flips it).
 void tap(Toggle *t) {
@@ -195,8 +212,10 @@ TEST_F(ControlsTest, ToggleIgnoresTapsWhileTravelling) {
   QSignalSpy flipped(&row, &ToggleControl::toggleFlipped);
   tap(t);
   tap(t);  // the knob has not moved yet
-  QTest::qWait(60);
-  tap(t);  // the knob is on its way
+  QElapsedTimer moving;
+  moving.start();
+  while (t->offset_circle() == 40 && moving.elapsed() < 1000) QTest::qWait(1);
+  if (t->offset_circle() != 110) tap(t);  // the knob is on its way
   settle();
   EXPECT_EQ(flipped.count(), 1);
   EXPECT_TRUE(t->on);
