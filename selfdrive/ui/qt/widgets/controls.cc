@@ -286,6 +286,9 @@ void ClickableWidget::paintEvent(QPaintEvent *) {
 
 namespace {
 
+// The box's own text size and background: the settings window's white
+// 50 px text would neither fit between the buttons nor show on the
+// platform's white field.
 QString stepperStyle(const char *box) {
   return QString(R"(
     %1 {
