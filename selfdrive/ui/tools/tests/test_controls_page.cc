@@ -181,6 +181,7 @@ TEST_F(ControlsPageTest, SwitchAndSteppersStoreWhatTheUserSets) {
         box->style()->subControlRect(QStyle::CC_SpinBox, &opt, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, box);
     click(box, r.center());
   };
+  params.remove("qx_last_modified");
   QList<QAbstractSpinBox *> boxes = page->findChildren<QAbstractSpinBox *>();
   ASSERT_EQ(boxes.size(), 3);
   step(boxes[0], true);
