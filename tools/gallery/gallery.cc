@@ -4,14 +4,20 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <map>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
+#include "selfdrive/ui/tools/controls_page.h"
+#include "selfdrive/ui/translation.h"
 #include "selfdrive/ui/ui.h"
 
 namespace {
@@ -116,6 +122,10 @@ QImage Gallery::grab(QWidget *top) {
 }
 
 QImage Gallery::render(const Screen &screen, QSize size) {
+  if (screen.action == Screen::CONTROLS || screen.action == Screen::CONTROLS_MID ||
+      screen.action == Screen::CONTROLS_END || screen.action == Screen::DIALOG) {
+    return render_controls(screen, size);
+  }
   // The blinker stays off until the end: its bars blink with the paint
   // count, which only a fixed number of paints makes repeatable.
   FeedOptions opt;
@@ -150,7 +160,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::SIDEBAR:
       home->showSidebar(true);
       break;
-    case Screen::NONE:
+    default:  // NONE; the controls page is rendered above
       break;
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
@@ -169,6 +179,67 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   }
   QImage image = grab(shown);
   window.reset();
+  pump(50);
+  return image;
+}
+
+QImage Gallery::render_controls(const Screen &screen, QSize size) {
+  // Values the steppers show; the switch asks (never confirmed).
+  Params params;
+  params.put("qx_auto_shutdown_in", "30");
+  params.put("qx_lc_auto_delay", "1.500000");
+  params.remove("qx_lateral_tune");
+  params.putBool("ExperimentalMode", false);
+  params.remove("ExperimentalModeConfirmed");
+  loadFonts();
+  QTranslator english;
+  loadTranslation(english, "main_en");
+  QCoreApplication::installTranslator(&english);
+  // A steady text cursor: a blinking one would differ between runs.
+  QApplication::setCursorFlashTime(0);
+
+  ControlsPage page;
+  page.setFixedSize(size);
+  page.move(0, 0);
+  page.show();
+  pump(300);
+  if (screen.action == Screen::CONTROLS_MID || screen.action == Screen::CONTROLS_END) {
+    QScrollBar *bar = page.scroll->verticalScrollBar();
+    bar->setValue(screen.action == Screen::CONTROLS_END ? bar->maximum() : bar->maximum() / 2);
+    pump(100);
+  }
+  // Taken from the screen: a dialog is a window of its own over the page.
+  auto shoot = [&] {
+    pump(100);
+    const QRect r = page.frameGeometry();
+    return page.screen()
+        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  if (screen.action != Screen::DIALOG) return shoot();
+
+  // The dialog runs its own event loop: staged, pictured and closed from
+  // inside it. A typed secret character stays visible for 1.5 s.
+  QImage image;
+  QTimer::singleShot(300, &page, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: %s opened no dialog\n", screen.name);
+      return;
+    }
+    ControlsPage::stage(screen.name, dialog);
+    pump(1700);
+    // A dialog covers exactly the window it was opened from.
+    if (dialog->frameGeometry() != page.frameGeometry()) {
+      fprintf(stderr, "screen_gallery: %s: the dialog is at %d,%d %dx%d, not over the page\n", screen.name, dialog->x(),
+              dialog->y(), dialog->width(), dialog->height());
+    } else {
+      image = shoot();
+    }
+    dialog->close();
+  });
+  page.open(screen.name);
   pump(50);
   return image;
 }

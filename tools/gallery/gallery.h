@@ -39,6 +39,8 @@ class Gallery {
   void settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOptions &opt);
   // The window's pixels as the display shows them.
   QImage grab(QWidget *top);
+  // A screen of the controls page: the page, or one of its dialogs over it.
+  QImage render_controls(const Screen &screen, QSize size);
 
   FeedPublisher publisher_;
   CameraFeed camera_;

@@ -19,6 +19,7 @@
 
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/resources.h"
 #include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 #include "tools/gallery/gallery.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char *argv[]) {
   qputenv("LANVIK_ASSETS_DIR", BUILT_ASSETS_DIR);
   qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
   if (argc == 2 && std::string(argv[1]) == "--list") {
-    for (const Screen &s : SCREENS) std::printf("%-18s %5.1f s  %s\n", s.name, s.t, s.caption);
+    for (const Screen &s : SCREENS) std::printf("%-24s %5.1f s  %s\n", s.name, s.t, s.caption);
     return 0;
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -54,6 +55,7 @@ int main(int argc, char *argv[]) {
   // whichever pictures came before it.
   setQtSurfaceFormat();
   QApplication app(argc, argv);
+  initResources();
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Renders the interface's screens at moments of the demo drive.");

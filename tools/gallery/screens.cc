@@ -20,6 +20,21 @@ const std::vector<Screen> SCREENS = {
     {"alert_mid", "Driver distracted: a mid-size alert", 135, Screen::NONE},
     {"alert_full", "Take control: a full-screen alert", 143, Screen::NONE},
     {"disengaged", "Disengaged, braking to a stop", 151, Screen::NONE},
+    {"controls", "Settings rows: steppers, values, buttons, switches", 0, Screen::CONTROLS},
+    {"controls_switches", "Settings rows: switches in each state, one that asks", 0, Screen::CONTROLS_MID},
+    {"controls_end", "Settings rows: a described row, a rule, a button per dialog", 0, Screen::CONTROLS_END},
+    {"dialog_alert", "An alert: one button", 0, Screen::DIALOG},
+    {"dialog_confirm", "A confirmation: Cancel and the action", 0, Screen::DIALOG},
+    {"dialog_enable", "Turning on a switch that asks first", 0, Screen::DIALOG},
+    {"dialog_rich", "Long formatted text with Ok", 0, Screen::DIALOG},
+    {"dialog_input", "Text entry with the on-screen keyboard", 0, Screen::DIALOG},
+    {"dialog_input_secret", "Secret text entry: hidden until the eye is tapped", 0, Screen::DIALOG},
+    {"dialog_input_short", "Text entry refusing a too short text", 0, Screen::DIALOG},
+    {"dialog_options", "A choice of languages, the current one checked", 0, Screen::DIALOG},
+    {"dialog_options_changed", "A choice of languages, another one checked", 0, Screen::DIALOG},
+    {"keyboard_upper", "The keyboard's upper-case page", 0, Screen::DIALOG},
+    {"keyboard_numbers", "The keyboard's numbers page", 0, Screen::DIALOG},
+    {"keyboard_symbols", "The keyboard's symbols page", 0, Screen::DIALOG},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

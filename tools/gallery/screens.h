@@ -12,10 +12,14 @@ struct Screen {
     SETTINGS,      // the settings opened from the sidebar
     DRIVER_VIEW,   // the driver camera preview opened
     SIDEBAR,       // onroad, the sidebar shown by a tap
+    CONTROLS,      // the controls page (every settings row) at its top
+    CONTROLS_MID,  // the controls page scrolled half way: the switches
+    CONTROLS_END,  // the controls page scrolled to its end
+    DIALOG,        // on the controls page, the dialog of the screen's name
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows
-  double t;             // seconds into the demo drive's script
+  double t;             // seconds into the demo drive's script (not for the controls page)
   Action action;
 };
 

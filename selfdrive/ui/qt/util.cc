@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainterPath>
@@ -31,6 +32,15 @@ QString assetPath(const QString &relative) {
   return root + "/" + relative;
 }
 
+void loadFonts() {
+  for (const char *font :
+       {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf", "Inter-Black.ttf",
+        "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf", "Inter-Medium.ttf", "Inter-Regular.ttf",
+        "Inter-SemiBold.ttf", "Inter-Thin.ttf", "JetBrainsMono-Medium.ttf"}) {
+    QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
+  }
+}
+
 QString translationsPath(const QString &relative) {
   QString root = qEnvironmentVariable("LANVIK_TRANSLATIONS_DIR", "translations");
   return relative.isEmpty() ? root : root + "/" + relative;
@@ -51,9 +61,9 @@ void configFont(QPainter &p, const QString &family, int size, const QString &sty
   // Style names differ between font builds ("SemiBold", "Semi Bold"), so
   // the common ones are chosen by weight, which every build matches.
   static const QMap<QString, int> weights = {
-      {"Thin", QFont::Thin},         {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
-      {"Regular", QFont::Normal},    {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
-      {"Bold", QFont::Bold},         {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
+      {"Thin", QFont::Thin},      {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
+      {"Regular", QFont::Normal}, {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
+      {"Bold", QFont::Bold},      {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
   };
   QFont f(family);
   f.setPixelSize(size);

@@ -5,8 +5,8 @@
 #include <QMap>
 #include <QPainter>
 #include <QPixmap>
-#include <QString>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -30,7 +30,8 @@ QString timeAgo(const QDateTime &date);
 
 // Images.
 QPixmap loadPixmap(const QString &fileName, const QSize &size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
-QPixmap loadBased64Image(const QByteArray &base64, const QSize &size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+QPixmap loadBased64Image(const QByteArray &base64, const QSize &size = {},
+                         Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 // Layouts and widgets.
 void clearLayout(QLayout *layout);
@@ -41,3 +42,5 @@ QWidget *topWidget(QWidget *widget);
 // LANVIK_TRANSLATIONS_DIR point them elsewhere on a PC.
 QString assetPath(const QString &relative);
 QString translationsPath(const QString &relative = {});
+// Makes the interface's fonts (from the assets) known to the application.
+void loadFonts();

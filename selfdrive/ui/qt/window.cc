@@ -1,7 +1,6 @@
 #include "selfdrive/ui/qt/window.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <set>
 
 #include "selfdrive/ui/qt/util.h"
@@ -27,9 +26,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 
   onboardingWindow = new OnboardingWindow(this);
   main_layout->addWidget(onboardingWindow);
-  QObject::connect(onboardingWindow, &OnboardingWindow::onboardingDone, [=]() {
-    main_layout->setCurrentWidget(homeWindow);
-  });
+  QObject::connect(onboardingWindow, &OnboardingWindow::onboardingDone,
+                   [=]() { main_layout->setCurrentWidget(homeWindow); });
   if (!onboardingWindow->completed()) {
     main_layout->setCurrentWidget(onboardingWindow);
   }
@@ -46,12 +44,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     }
   });
 
-  for (const char *font : {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf",
-                           "Inter-Black.ttf", "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf",
-                           "Inter-Medium.ttf", "Inter-Regular.ttf", "Inter-SemiBold.ttf", "Inter-Thin.ttf",
-                           "JetBrainsMono-Medium.ttf"}) {
-    QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
-  }
+  loadFonts();
 
   setStyleSheet(R"(
     * {
@@ -76,8 +69,8 @@ void MainWindow::closeSettings() {
 
 bool MainWindow::eventFilter(QObject *obj, QEvent *event) {
   (void)obj;
-  static const std::set<QEvent::Type> evts({QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::TouchBegin,
-                                             QEvent::TouchUpdate, QEvent::TouchEnd});
+  static const std::set<QEvent::Type> evts(
+      {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd});
   if (evts.find(event->type()) != evts.end()) {
     device.resetInteractiveTimout();
     if (HardwareDovra::launched_activity) {

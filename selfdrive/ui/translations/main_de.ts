@@ -46,6 +46,177 @@
     </message>
 </context>
 <context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Auto Shutdown</source>
+        <translation>Automatisch ausschalten</translation>
+    </message>
+    <message>
+        <source>Power the device off this long after the car is turned off.</source>
+        <translation>Schaltet das Gerät so lange nach dem Abstellen des Autos aus.</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Lateral Tune</source>
+        <translation>Querregelung</translation>
+    </message>
+    <message>
+        <source>The steering controller to use.</source>
+        <translation>Der Lenkregler, der verwendet wird.</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>Auto Lane Change Delay</source>
+        <translation>Verzögerung des Spurwechsels</translation>
+    </message>
+    <message>
+        <source>How long the blinker is on before the lane change starts.</source>
+        <translation>Wie lange der Blinker an ist, bevor der Spurwechsel beginnt.</translation>
+    </message>
+    <message>
+        <source> secs</source>
+        <translation> Sek.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Reset Calibration</source>
+        <translation>Kalibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation>Schalter aus</translation>
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation>Schalter an</translation>
+    </message>
+    <message>
+        <source>Switch Off, Disabled</source>
+        <translation>Schalter aus, gesperrt</translation>
+    </message>
+    <message>
+        <source>Switch On, Disabled</source>
+        <translation>Schalter an, gesperrt</translation>
+    </message>
+    <message>
+        <source>Experimental Mode</source>
+        <translation>Experimenteller Modus</translation>
+    </message>
+    <message>
+        <source>Try driving features that are still being developed. They may behave unexpectedly: stay alert and keep your hands on the wheel.</source>
+        <translation>Probiere Fahrfunktionen aus, die noch entwickelt werden. Sie können sich unerwartet verhalten: Bleib aufmerksam und behalte die Hände am Lenkrad.</translation>
+    </message>
+    <message>
+        <source>Described Row</source>
+        <translation>Zeile mit Beschreibung</translation>
+    </message>
+    <message>
+        <source>Tap a row's title to open and close its description, like this one.</source>
+        <translation>Tippe auf den Titel einer Zeile, um ihre Beschreibung zu öffnen und zu schließen, so wie diese.</translation>
+    </message>
+    <message>
+        <source>Hidden Row</source>
+        <translation>Versteckte Zeile</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>SHOW</source>
+        <translation>ZEIGEN</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>REBOOT</source>
+        <translation>NEUSTART</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSEHEN</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>ÄNDERN</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>ÄNDERN</translation>
+    </message>
+    <message>
+        <source>The device could not reach the server. Check the network and try again.</source>
+        <translation>Das Gerät konnte den Server nicht erreichen. Prüfe das Netzwerk und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot?</source>
+        <translation>Möchtest du wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Release notes&lt;/h2&gt;&lt;p&gt;This version brings:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Steppers for the shutdown timer, the steering controller and the lane change delay.&lt;/li&gt;&lt;li&gt;Switches that ask before they turn on a feature still in development.&lt;/li&gt;&lt;li&gt;An on-screen keyboard with upper case, numbers and symbols.&lt;/li&gt;&lt;li&gt;Lists that scroll with a finger, and dialogs over the whole screen.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Settings are stored at once and are read by the other processes when they change. Turning a feature off never asks for a confirmation.&lt;/p&gt;&lt;p&gt;Known limits: the dialogs cover the window they were opened from; the keyboard has no key repeat except for backspace.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Versionshinweise&lt;/h2&gt;&lt;p&gt;Diese Version bringt:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Einstellräder für die Abschaltzeit, den Lenkregler und die Spurwechselverzögerung.&lt;/li&gt;&lt;li&gt;Schalter, die nachfragen, bevor sie eine Funktion in Entwicklung einschalten.&lt;/li&gt;&lt;li&gt;Eine Bildschirmtastatur mit Großbuchstaben, Ziffern und Symbolen.&lt;/li&gt;&lt;li&gt;Listen, die sich mit dem Finger scrollen lassen, und Dialoge über den ganzen Bildschirm.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Einstellungen werden sofort gespeichert und von den anderen Prozessen gelesen, wenn sie sich ändern. Das Ausschalten einer Funktion fragt nie nach einer Bestätigung.&lt;/p&gt;&lt;p&gt;Bekannte Grenzen: Die Dialoge decken das Fenster ab, aus dem sie geöffnet wurden; die Tastatur wiederholt nur die Rücktaste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Enter a name</source>
+        <translation>Gib einen Namen ein</translation>
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation>Mindestens 3 Zeichen</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Gib ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>Select a language</source>
+        <translation>Wähle eine Sprache</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>Cancel</source>
@@ -94,6 +265,17 @@
     <message>
         <source>Agree</source>
         <translation>Zustimmen</translation>
+    </message>
+</context>
+<context>
+    <name>ParamControl</name>
+    <message>
+        <source>Enable</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

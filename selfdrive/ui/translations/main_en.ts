@@ -46,6 +46,177 @@
     </message>
 </context>
 <context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Auto Shutdown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power the device off this long after the car is turned off.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> mins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lateral Tune</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The steering controller to use.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Lane Change Delay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How long the blinker is on before the lane change starts.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> secs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch Off, Disabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch On, Disabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Experimental Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try driving features that are still being developed. They may behave unexpectedly: stay alert and keep your hands on the wheel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Described Row</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tap a row's title to open and close its description, like this one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hidden Row</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SHOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REBOOT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device could not reach the server. Check the network and try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to reboot?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;h2&gt;Release notes&lt;/h2&gt;&lt;p&gt;This version brings:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Steppers for the shutdown timer, the steering controller and the lane change delay.&lt;/li&gt;&lt;li&gt;Switches that ask before they turn on a feature still in development.&lt;/li&gt;&lt;li&gt;An on-screen keyboard with upper case, numbers and symbols.&lt;/li&gt;&lt;li&gt;Lists that scroll with a finger, and dialogs over the whole screen.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Settings are stored at once and are read by the other processes when they change. Turning a feature off never asks for a confirmation.&lt;/p&gt;&lt;p&gt;Known limits: the dialogs cover the window they were opened from; the keyboard has no key repeat except for backspace.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>At least 3 characters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a language</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>Cancel</source>
@@ -93,6 +264,17 @@
     </message>
     <message>
         <source>Agree</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ParamControl</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

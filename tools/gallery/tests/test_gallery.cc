@@ -31,11 +31,12 @@ int run_gallery(const QString &dir, const QString &screens) {
 TEST(ScreenGallery, SameScreensSamePixelsInAnyOrder) {
   TestEnv env;
   const QString a = QString::fromStdString(env.tmp_dir()) + "/a", b = QString::fromStdString(env.tmp_dir()) + "/b";
-  // An offroad screen, the road view with a lead, and the lane change (a
-  // blinker: its bars blink with the paint count).
-  ASSERT_EQ(run_gallery(a, "home_update,lead_closing,lane_change"), 0);
-  ASSERT_EQ(run_gallery(b, "lane_change,home_update,lead_closing"), 0);
-  for (const char *name : {"home_update", "lead_closing", "lane_change"}) {
+  // An offroad screen, the road view with a lead, the lane change (a
+  // blinker: its bars blink with the paint count), and a dialog over the
+  // controls page (a text cursor, a masked character that shows for a while).
+  ASSERT_EQ(run_gallery(a, "home_update,lead_closing,lane_change,dialog_input_secret"), 0);
+  ASSERT_EQ(run_gallery(b, "dialog_input_secret,lane_change,home_update,lead_closing"), 0);
+  for (const char *name : {"home_update", "lead_closing", "lane_change", "dialog_input_secret"}) {
     const QString file = QString(name) + "_1920x1080.png";
     QImage first(a + "/" + file), second(b + "/" + file);
     ASSERT_FALSE(first.isNull()) << name;

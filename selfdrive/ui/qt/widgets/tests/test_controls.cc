@@ -1,0 +1,425 @@
+// The settings rows: switches bound to parameters with their confirmation,
+// steppers bound to parameters, descriptions, and what the rows draw.
+
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "common/params.h"
+#include "common/testing/test_env.h"
+#include "selfdrive/ui/qt/widgets/controls.h"
+
+namespace {
+
+// A store that refuses every write: value files fail to sync, so nothing
+// is renamed into place (what a read-only or full store does to a write).
+bool g_refuse_writes = false;
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  struct stat st;
+  if (g_refuse_writes && fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+    errno = EROFS;
+    return -1;
+  }
+  return int(syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+// Lets every switch's knob finish its travel (however slowly a loaded
+// machine runs the animation), and the paints that follow.
+void settle() {
+  QTest::qWait(20);
+  QElapsedTimer t;
+  t.start();
+  auto running = [] {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      for (QAbstractAnimation *a : top->findChildren<QAbstractAnimation *>()) {
+        if (a->state() == QAbstractAnimation::Running) return true;
+      }
+    }
+    return false;
+  };
+  while (running() && t.elapsed() < 5000) QTest::qWait(20);
+  QTest::qWait(30);
+}
+
+// Taps a switch at its centre (a release is what flips it).
+void tap(Toggle *t) {
+  const QPoint c = t->rect().center();
+  QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(t, &release);
+}
+
+// Answers the next modal dialog by clicking its button with that text, and
+// tells whether one was shown.
+class DialogAnswer : public QObject {
+ public:
+  explicit DialogAnswer(const QString &button) : button_(button) { poll(); }
+  bool shown = false;
+  QString text;  // the dialog's prompt and buttons, as plain strings
+
+ private:
+  void poll() {
+    QTimer::singleShot(0, this, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (!modal) return poll();
+      shown = true;
+      for (QPushButton *b : modal->findChildren<QPushButton *>()) {
+        text += b->text() + "|";
+      }
+      for (QPushButton *b : modal->findChildren<QPushButton *>()) {
+        if (b->isVisible() && b->text() == button_) return b->click();
+      }
+      ADD_FAILURE() << "no button " << button_.toStdString() << " in " << text.toStdString();
+      static_cast<QDialog *>(modal)->reject();
+    });
+  }
+  QString button_;
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { g_refuse_writes = false; }
+  TestEnv env;
+  Params params;
+};
+
+// A ParamControl as a panel builds it, shown so it reads the store.
+struct BoundSwitch {
+  BoundSwitch(bool confirm, bool store_confirm)
+      : row("ExperimentalMode", "Experimental Mode", "Try features in development.", "") {
+    row.setConfirmation(confirm, store_confirm);
+    row.resize(1000, 120);
+    row.show();
+    settle();
+    toggle = row.findChild<Toggle *>();
+  }
+  ParamControl row;
+  Toggle *toggle;
+};
+
+TEST_F(ControlsTest, ParamControlFlipsConfirmsAndStores) {
+  const struct {
+    bool confirm, store_confirm;
+    const char *confirmed;  // stored key + "Confirmed" before
+    bool turn_on;           // the switch starts at the other end
+    const char *answer;     // the button the user taps, if a dialog shows
+    bool dialog;
+    const char *key, *confirmed_after;
+    bool on_after;
+  } cases[] = {
+      // No confirmation asked: stored at once.
+      {false, false, "", true, "Enable", false, "1", "", true},
+      {false, false, "", false, "Enable", false, "0", "", false},
+      // Asked every time, never remembered.
+      {true, false, "", true, "Enable", true, "1", "", true},
+      {true, false, "1", true, "Enable", true, "1", "1", true},
+      {true, false, "", true, "Cancel", true, "0", "", false},
+      // Asked until accepted once, then remembered.
+      {true, true, "", true, "Enable", true, "1", "1", true},
+      {true, true, "", true, "Cancel", true, "0", "", false},
+      {true, true, "1", true, "Cancel", false, "1", "1", true},
+      {true, true, "0", true, "Enable", true, "1", "1", true},
+      // Turning off never asks.
+      {true, true, "", false, "Cancel", false, "0", "", false},
+      {true, false, "1", false, "Cancel", false, "0", "1", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(::testing::Message() << "confirm " << c.confirm << " store " << c.store_confirm << " confirmed \""
+                                      << c.confirmed << "\" on " << c.turn_on << " answer " << c.answer);
+    params.put("ExperimentalMode", c.turn_on ? "0" : "1");
+    params.remove("ExperimentalModeConfirmed");
+    if (*c.confirmed) params.put("ExperimentalModeConfirmed", c.confirmed);
+    params.remove("qx_last_modified");
+    BoundSwitch s(c.confirm, c.store_confirm);
+    ASSERT_EQ(s.toggle->on, !c.turn_on);
+    EXPECT_EQ(params.get("qx_last_modified"), "") << "showing the row wrote";
+
+    QSignalSpy flipped(&s.row, &ToggleControl::toggleFlipped);
+    DialogAnswer answer(c.answer);
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    tap(s.toggle);
+    settle();
+    EXPECT_EQ(flipped.count(), 1);
+    EXPECT_EQ(answer.shown, c.dialog);
+    if (c.dialog) {
+      EXPECT_EQ(answer.text, "Cancel|Enable|");
+    }
+    EXPECT_EQ(params.get("ExperimentalMode"), c.key);
+    EXPECT_EQ(params.get("ExperimentalModeConfirmed"), c.confirmed_after);
+    EXPECT_EQ(s.toggle->on, c.on_after);
+    // Written in every case, a cancelled one too.
+    const qint64 modified = QString::fromStdString(params.get("qx_last_modified")).toLongLong();
+    EXPECT_GE(modified, before);
+    EXPECT_LE(modified, QDateTime::currentMSecsSinceEpoch());
+  }
+}
+
+TEST_F(ControlsTest, ParamControlReadsOnlyOneAsOn) {
+  for (const char *stored : {"true", "on", "11", " 1", ""}) {
+    params.put("ExperimentalMode", stored);
+    BoundSwitch s(false, false);
+    EXPECT_FALSE(s.toggle->on) << stored;
+  }
+  params.put("ExperimentalMode", "1");
+  BoundSwitch s(false, false);
+  EXPECT_TRUE(s.toggle->on);
+  // The store is read again on every show.
+  params.put("ExperimentalMode", "0");
+  s.row.hide();
+  s.row.show();
+  settle();
+  EXPECT_FALSE(s.toggle->on);
+}
+
+TEST_F(ControlsTest, ParamControlShowsStoredStateWhenStoreRefuses) {
+  params.put("ExperimentalMode", "0");
+  BoundSwitch s(false, false);
+  g_refuse_writes = true;
+  tap(s.toggle);
+  settle();
+  EXPECT_FALSE(s.toggle->on) << "the switch shows a value the store does not hold";
+  g_refuse_writes = false;
+  EXPECT_EQ(params.get("ExperimentalMode"), "0");
+  // With a working store the same tap sticks.
+  tap(s.toggle);
+  settle();
+  EXPECT_TRUE(s.toggle->on);
+  EXPECT_EQ(params.get("ExperimentalMode"), "1");
+}
+
+TEST_F(ControlsTest, ToggleIgnoresTapsWhileTravelling) {
+  ToggleControl row("Switch", "", "", false);
+  row.resize(1000, 120);
+  row.show();
+  settle();
+  Toggle *t = row.findChild<Toggle *>();
+  QSignalSpy flipped(&row, &ToggleControl::toggleFlipped);
+  tap(t);
+  tap(t);  // the knob has not moved yet
+  QElapsedTimer moving;
+  moving.start();
+  while (t->offset_circle() == 40 && moving.elapsed() < 1000) QTest::qWait(1);
+  if (t->offset_circle() != 110) tap(t);  // the knob is on its way
+  settle();
+  EXPECT_EQ(flipped.count(), 1);
+  EXPECT_TRUE(t->on);
+  // Disabled: no flip at all.
+  row.setEnabled(false);
+  tap(t);
+  settle();
+  EXPECT_EQ(flipped.count(), 1);
+  EXPECT_TRUE(t->on);
+}
+
+TEST_F(ControlsTest, TitleTapOpensAndClosesTheDescription) {
+  for (const QString desc : {"", "Some words about the row."}) {
+    LabelControl row("Title", "", desc);
+    row.resize(1000, 400);
+    row.show();
+    QPushButton *title = row.findChild<QPushButton *>();
+    QLabel *description = nullptr;
+    for (QLabel *l : row.findChildren<QLabel *>()) {
+      if (l->wordWrap()) description = l;
+    }
+    ASSERT_NE(description, nullptr);
+    QSignalSpy asked(&row, &AbstractControl::showDescriptionEvent);
+    title->click();
+    EXPECT_EQ(description->isVisible(), !desc.isEmpty()) << desc.toStdString();
+    title->click();
+    EXPECT_FALSE(description->isVisible());
+    // The signal only on the tap that opens (each tap when there is nothing to open).
+    EXPECT_EQ(asked.count(), desc.isEmpty() ? 2 : 1) << desc.toStdString();
+    // Rows reopen collapsed.
+    row.showDescription();
+    row.hide();
+    row.show();
+    EXPECT_FALSE(description->isVisible());
+  }
+}
+
+// Steppers bound to qx_auto_shutdown_in (0-600, step 5).
+TEST_F(ControlsTest, IntStepperShowsClampedAndStoresSteps) {
+  const struct {
+    const char *stored;
+    int shown;
+    int step;  // +1 up, -1 down
+    int shown_after;
+    const char *stored_after;  // nullptr: qx_last_modified untouched too
+  } cases[] = {
+      {"", 0, +1, 5, "5"},  // no value yet: steps are stored too
+      {"", 0, -1, 0, nullptr},      {"5", 5, +1, 10, "10"},
+      {"5", 5, -1, 0, "0"},         {"abc", 0, +1, 5, "5"},          // no number: shown as 0, kept until changed
+      {"abc", 0, -1, 0, nullptr},   {"900", 600, +1, 600, nullptr},  // beyond the range: shown clamped
+      {"900", 600, -1, 595, "595"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(::testing::Message() << "stored \"" << c.stored << "\" step " << c.step);
+    params.remove("qx_auto_shutdown_in");
+    if (*c.stored) params.put("qx_auto_shutdown_in", c.stored);
+    params.remove("qx_last_modified");
+    ParamSpinBoxControl row("qx_auto_shutdown_in", "Auto Shutdown", "", "", 0, 600, 5, " mins", "");
+    QSpinBox *box = row.findChild<QSpinBox *>();
+    EXPECT_EQ(box->value(), c.shown);
+    EXPECT_EQ(params.get("qx_auto_shutdown_in"), c.stored) << "building the row wrote";
+    EXPECT_EQ(params.get("qx_last_modified"), "") << "building the row wrote";
+    QSignalSpy changed(&row, &SpinBoxControl::valChanged);
+    c.step > 0 ? box->stepUp() : box->stepDown();
+    EXPECT_EQ(box->value(), c.shown_after);
+    EXPECT_EQ(params.get("qx_auto_shutdown_in"), c.stored_after ? c.stored_after : c.stored);
+    EXPECT_EQ(params.get("qx_last_modified").empty(), c.stored_after == nullptr);
+    EXPECT_EQ(changed.count(), c.stored_after ? 1 : 0);
+  }
+}
+
+TEST_F(ControlsTest, StepperShowsMinTextAtTheMinimum) {
+  ParamSpinBoxControl row("qx_lateral_tune", "Lateral Tune", "", "", 0, 3, 1, "", "DEFAULT");
+  QSpinBox *box = row.findChild<QSpinBox *>();
+  EXPECT_EQ(box->text(), "DEFAULT");
+  box->stepUp();
+  EXPECT_EQ(box->text(), "1");
+  EXPECT_EQ(params.get("qx_lateral_tune"), "1");
+  box->stepDown();
+  EXPECT_EQ(box->text(), "DEFAULT");
+  EXPECT_EQ(params.get("qx_lateral_tune"), "0");
+  // Without a minText the minimum is a number like the others.
+  ParamSpinBoxControl plain("qx_auto_shutdown_in", "Auto Shutdown", "", "", 0, 600, 5, " mins", "");
+  EXPECT_EQ(plain.findChild<QSpinBox *>()->text(), "0 mins");
+}
+
+TEST_F(ControlsTest, DecimalStepperStoresWithAPointInAnyLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const struct {
+    const char *stored;
+    double shown;
+    const char *stored_after;
+  } cases[] = {
+      {"", 0.0, "0.500000"},    {"1.5", 1.5, "2.000000"},
+      {"1,5", 0.0, "0.500000"},                             // not a number to the store's readers
+      {"nan", 0.0, "0.500000"}, {"99", 10.0, "10.000000"},  // clamped, and stays at the top
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored);
+    params.remove("qx_lc_auto_delay");
+    if (*c.stored) params.put("qx_lc_auto_delay", c.stored);
+    ParamDoubleSpinBoxControl row("qx_lc_auto_delay", "Delay", "", "", 0, 10, 0.5, " secs", "");
+    QDoubleSpinBox *box = row.findChild<QDoubleSpinBox *>();
+    EXPECT_DOUBLE_EQ(box->value(), c.shown);
+    EXPECT_EQ(params.get("qx_lc_auto_delay"), c.stored);
+    box->stepUp();
+    if (c.shown == 10.0) box->stepDown(), box->stepUp();
+    EXPECT_EQ(params.get("qx_lc_auto_delay"), c.stored_after);
+  }
+  ParamDoubleSpinBoxControl row("qx_lc_auto_delay", "Delay", "", "", 0, 10, 0.5, " secs", "");
+  EXPECT_EQ(row.findChild<QDoubleSpinBox *>()->text(), "10,00 secs");
+  QLocale::setDefault(before);
+}
+
+TEST_F(ControlsTest, StepperShowsStoredValueWhenStoreRefuses) {
+  params.put("qx_auto_shutdown_in", "30");
+  ParamSpinBoxControl row("qx_auto_shutdown_in", "Auto Shutdown", "", "", 0, 600, 5, " mins", "");
+  QSpinBox *box = row.findChild<QSpinBox *>();
+  g_refuse_writes = true;
+  box->stepUp();
+  g_refuse_writes = false;
+  EXPECT_EQ(box->value(), 30);
+  EXPECT_EQ(params.get("qx_auto_shutdown_in"), "30");
+  EXPECT_EQ(params.get("qx_last_modified"), "");
+  box->stepUp();
+  EXPECT_EQ(params.get("qx_auto_shutdown_in"), "35");
+}
+
+// Pixels of a page of rows at the panel's size.
+class ControlsPixels : public ControlsTest {
+ protected:
+  void SetUp() override {
+    page.setStyleSheet("background-color: black; color: white; font-size: 50px;");
+    page.setContentsMargins(50, 25, 50, 25);
+    page.setFixedSize(2160, 1080);
+  }
+  QImage shot() {
+    page.show();
+    settle();
+    return page.grab().toImage();
+  }
+  // The vertical centre of a row's switch, from its geometry on the page.
+  static QPoint at(QWidget *w, int x, int y) { return w->mapTo(w->window(), QPoint(x, y)); }
+  ListWidget page;
+};
+
+TEST_F(ControlsPixels, ToggleStates) {
+  ToggleControl *rows[] = {new ToggleControl("Off", "", "", false), new ToggleControl("On", "", "", true),
+                           new ToggleControl("Off, disabled", "", "", false),
+                           new ToggleControl("On, disabled", "", "", true)};
+  rows[2]->setEnabled(false);
+  rows[3]->setEnabled(false);
+  for (ToggleControl *r : rows) page.addItem(r);
+  const QImage img = shot();
+  const struct {
+    QColor knob, left_track, right_track;
+  } expect[] = {
+      {QColor("#fafafa"), QColor("#393939"), QColor("#393939")},
+      {QColor("#fafafa"), QColor("#33ab4c"), QColor("#33ab4c")},
+      {QColor("#888888"), QColor("#393939"), QColor("#393939")},
+      {QColor("#888888"), QColor("#227722"), QColor("#227722")},
+  };
+  for (int i = 0; i < 4; i++) {
+    Toggle *t = rows[i]->findChild<Toggle *>();
+    ASSERT_EQ(t->size(), QSize(150, 80));
+    const bool on = i % 2 == 1;
+    const int knob_x = on ? 110 : 40;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(img.pixelColor(at(t, knob_x, 40)), expect[i].knob);
+    // The knob overhangs the track by 10 px above and below.
+    EXPECT_EQ(img.pixelColor(at(t, knob_x, 4)), expect[i].knob);
+    EXPECT_EQ(img.pixelColor(at(t, on ? 20 : 130, 40)), on ? expect[i].left_track : expect[i].right_track);
+    // Above the track beside the knob: background.
+    EXPECT_EQ(img.pixelColor(at(t, on ? 20 : 130, 4)), QColor(Qt::black));
+  }
+}
+
+TEST_F(ControlsPixels, SeparatorsOnlyBetweenVisibleRows) {
+  LabelControl *rows[] = {new LabelControl("First"), new LabelControl("Hidden"), new LabelControl("Third"),
+                          new LabelControl("Last")};
+  rows[1]->setVisible(false);
+  for (LabelControl *r : rows) page.addItem(r);
+  const QImage img = shot();
+  // The rows of the picture holding grey pixels (a hidden row has no
+  // place in the layout: a line for it would be drawn anywhere).
+  QList<int> lines;
+  for (int y = 0; y < img.height(); y++) {
+    for (int x = 0; x < img.width(); x++) {
+      if (img.pixelColor(x, y) == QColor(Qt::gray)) {
+        lines << y;
+        break;
+      }
+    }
+  }
+  const int spacing = 25;
+  auto below = [&](QWidget *w) { return w->geometry().bottom() + spacing / 2; };
+  EXPECT_EQ(lines, (QList<int>{below(rows[0]), below(rows[2])}));
+  // Inset by 40 px at both ends of the row.
+  const int y = below(rows[0]);
+  EXPECT_EQ(img.pixelColor(rows[0]->geometry().left() + 40, y), QColor(Qt::gray));
+  EXPECT_NE(img.pixelColor(rows[0]->geometry().left() + 39, y), QColor(Qt::gray));
+  EXPECT_EQ(img.pixelColor(rows[0]->geometry().right() - 40, y), QColor(Qt::gray));
+  EXPECT_NE(img.pixelColor(rows[0]->geometry().right() - 39, y), QColor(Qt::gray));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The settings rows and dialogs on one page, to try them with a mouse and a
+// PC keyboard:
+//   controls_page [--size WxH] [--open SCREEN]
+// Bound rows read and write the parameter store under LANVIK_PARAMS_DIR (or
+// /data/params). Each closed dialog prints its result as a line
+// (`getText: "abc"`, `getText: null`, `confirm: true`, ...). --open opens
+// that gallery screen's dialog at once, in the screen's state (dialog_confirm,
+// keyboard_upper, ...; see --help), and exits when it closes. Assets come from LANVIK_ASSETS_DIR
+// or ../assets, translations from LANVIK_TRANSLATIONS_DIR or translations/.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+
+#include "common/params.h"
+#include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/resources.h"
+#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/tools/controls_page.h"
+#include "selfdrive/ui/translation.h"
+
+int main(int argc, char *argv[]) {
+  qInstallMessageHandler(swagLogMessageHandler);
+  QTranslator translator;
+  // English is a translation too: it has the plural forms.
+  const QString language = QString::fromStdString(Params().get("LanguageSetting"));
+  loadTranslation(translator, language.isEmpty() ? "main_en" : language);
+  QApplication app(argc, argv);
+  app.installTranslator(&translator);
+  initResources();
+  loadFonts();
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Settings rows and dialogs on one page.");
+  parser.addHelpOption();
+  parser.addOptions({
+      {"size", "Window size (default: the panel's).", "WxH"},
+      {"open", "Open this screen's dialog and exit when it closes: " + ControlsPage::SCREENS.join(", ") + ".",
+       "screen"},
+  });
+  parser.process(app);
+
+  ControlsPage page;
+  QObject::connect(&page, &ControlsPage::result, [](const QString &line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+  });
+  page.setWindowTitle("controls");
+  if (parser.isSet("size")) {
+    const QStringList wh = parser.value("size").split('x');
+    const int w = wh.value(0).toInt(), h = wh.value(1).toInt();
+    if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000) {
+      std::fprintf(stderr, "controls_page: bad size \"%s\"\n", qPrintable(parser.value("size")));
+      return 2;
+    }
+    page.setFixedSize(w, h);
+    page.show();
+  } else {
+    setMainWindow(&page);
+  }
+
+  if (parser.isSet("open")) {
+    const QString screen = parser.value("open");
+    if (!ControlsPage::isScreen(screen)) {
+      std::fprintf(stderr, "controls_page: no dialog screen \"%s\" (see --help)\n", qPrintable(screen));
+      return 2;
+    }
+    // The dialog in its screen's state once it is up.
+    QTimer::singleShot(300, &page, [&] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) ControlsPage::stage(screen, dialog);
+    });
+    QTimer::singleShot(0, &page, [&] {
+      page.open(screen);
+      app.quit();
+    });
+  }
+  return app.exec();
+}
