@@ -36,9 +36,11 @@ void fill_xyzt(XYZTData::Builder b, const Trajectory &tr) {
 }
 
 // The hybrid's engine runs while it pulls; standing or coasting it is off.
+// Its speed rises with road speed and steeply with the load: full
+// acceleration takes it past 4000.
 float engine_rpm(const DriveState &st) {
   if (!st.ignition || st.ego.v < 3 || st.ego.a < -0.2) return 0;
-  return static_cast<float>(std::clamp(900 + st.ego.v * 55 + st.ego.a * 600, 900.0, 4500.0));
+  return static_cast<float>(std::clamp(900 + st.ego.v * 55 + std::max(st.ego.a, 0.0) * 1600, 900.0, 5500.0));
 }
 
 // The road name at the car's position.
@@ -191,13 +193,13 @@ void car_state(const Ctx &c, Event::Builder e) {
   cs.setVEgo(static_cast<float>(st.ego.v));
   cs.setVEgoCluster(static_cast<float>(st.ego.v));
   cs.setAEgo(static_cast<float>(st.ego.a));
-  cs.setSteeringAngleDeg(static_cast<float>(steering_angle_deg(st.curvature)));
-  cs.setSteeringPressed(st.steering_pressed);
+  cs.setSteeringAngleDeg(static_cast<float>(steering_angle_deg(st.curvature) + st.wheel_deg));
+  cs.setSteeringPressed(st.steering_pressed || st.wheel_deg != 0);
   cs.setGearShifter(st.gear);
   cs.setLeftBlinker(st.left_blinker && c.opt.blinkers);
-  cs.setRightBlinker(false);
-  cs.setLeftBlindspot(false);
-  cs.setRightBlindspot(false);
+  cs.setRightBlinker(st.right_blinker && c.opt.blinkers);
+  cs.setLeftBlindspot(st.left_blindspot && c.opt.blinkers);
+  cs.setRightBlindspot(st.right_blindspot && c.opt.blinkers);
   const bool standstill = st.ego.v < 0.01;
   cs.setBrakeLightsDEPRECATED(st.ignition && (st.brake_pressed || st.ego.a < -1.0 || standstill));
   cs.setEngineRPM(engine_rpm(st));
@@ -310,8 +312,9 @@ void live_map_data(const Ctx &c, Event::Builder e) {
   map.setSpeedLimitAheadDistance(static_cast<float>(st.dist_to_speed_limit));
   map.setTurnSpeedLimitValid(st.turn_speed > 0);
   map.setTurnSpeedLimit(static_cast<float>(st.turn_speed));
-  map.setLastGpsTimestamp(c.clock.wall_ms - 500);
-  map.setCurrentRoadName(road_name(st));
+  // Without a fix the map data is stale: no road name.
+  map.setLastGpsTimestamp(st.gps_ok ? c.clock.wall_ms - 500 : 0);
+  map.setCurrentRoadName(st.gps_ok ? road_name(st) : "");
 }
 
 void quarvex_conf(const Ctx &c, Event::Builder e) {

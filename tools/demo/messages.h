@@ -14,7 +14,7 @@
 struct FeedOptions {
   bool metric = true;     // speed-limit sign: round (metric) or square
   bool clock_bar = true;  // the road view's date-and-time bar
-  bool blinkers = true;   // false reports the blinker lever off (for a settled picture)
+  bool blinkers = true;   // false reports blinkers and blind spots off (for a settled picture)
   int following_profile = 1;
   int accel_profile = 1;
   std::string ip_address = "192.168.43.20";

@@ -207,6 +207,73 @@ TEST(DriveScript, AlertsAndDisengagement) {
   EXPECT_EQ(drive_at(165).state().ego.v, 0);
 }
 
+// The moments that reach each of the road view's overlay rules.
+TEST(DriveScript, OverlayEvents) {
+  // Edge bars: which blinkers and blind spots the car reports.
+  struct Bars {
+    double t;
+    bool left_blinker, right_blinker, left_blind, right_blind;
+  } bars[] = {
+      {60, false, false, false, false},  {68, false, false, false, true},  // a car passing on the right, no blinker
+      {76.8, true, false, true, false},                                    // blinker on, a car in the left blind spot
+      {80.5, true, false, false, false},                                   // changing lane
+      {90, false, false, false, false},
+  };
+  for (const auto &b : bars) {
+    SCOPED_TRACE(b.t);
+    auto car = Read(drive_at(b.t), "carState").getCarState();
+    EXPECT_EQ(car.getLeftBlinker(), b.left_blinker);
+    EXPECT_EQ(car.getRightBlinker(), b.right_blinker);
+    EXPECT_EQ(car.getLeftBlindspot(), b.left_blind);
+    EXPECT_EQ(car.getRightBlindspot(), b.right_blind);
+  }
+  // The car waits with the blinker until the blind spot is clear.
+  EXPECT_EQ(drive_at(77.4).ego_lane(), 2);
+  EXPECT_LT(script::LEFT_BLINDSPOT_OFF, script::LANE_CHANGE_START);
+
+  // Stopped after the disengagement: hazard lights, then the wheel turned
+  // past 30 degrees and past 50, with the engine off; all gone when parked.
+  DemoDrive rolling = drive_at(150);
+  auto braking = Read(rolling, "carState").getCarState();
+  EXPECT_FALSE(braking.getLeftBlinker() || braking.getRightBlinker());
+  EXPECT_TRUE(braking.getBrakeLightsDEPRECATED());
+  double stop = 150;
+  while (drive_at(stop).state().ego.v > 0) stop += 0.5;
+  ASSERT_LT(stop + script::WHEEL_FULL_TURN_AFTER_STOP + 1, script::PARK);
+  for (double dt : {0.5, 1.5, 3.5}) {
+    SCOPED_TRACE(dt);
+    auto car = Read(drive_at(stop + dt), "carState").getCarState();
+    EXPECT_TRUE(car.getLeftBlinker() && car.getRightBlinker());
+    EXPECT_FALSE(car.getLeftBlindspot() || car.getRightBlindspot());
+    EXPECT_EQ(car.getEngineRPM(), 0);
+    const double angle = std::fabs(car.getSteeringAngleDeg());
+    if (dt < 1) EXPECT_LT(angle, 30);
+    if (dt > 1 && dt < 3) EXPECT_TRUE(angle > 30 && angle <= 50) << angle;
+    if (dt > 3) EXPECT_GT(angle, 50);
+  }
+  auto parked = Read(drive_at(script::PARK + 1), "carState").getCarState();
+  EXPECT_FALSE(parked.getLeftBlinker() || parked.getRightBlinker());
+  EXPECT_LT(std::fabs(parked.getSteeringAngleDeg()), 30);
+
+  // Full acceleration takes the engine past 4000 rpm; cruising it is lower;
+  // standing it is off.
+  auto pulling = Read(drive_at(32), "carState").getCarState();
+  EXPECT_GT(pulling.getAEgo(), 1.2);
+  EXPECT_GE(pulling.getEngineRPM(), 4000);
+  EXPECT_LT(Read(drive_at(94), "carState").getCarState().getEngineRPM(), 4000);
+  EXPECT_GT(Read(drive_at(94), "carState").getCarState().getEngineRPM(), 0);
+  EXPECT_EQ(Read(drive_at(18), "carState").getCarState().getEngineRPM(), 0);
+  // Brake lights while braking or standing, not while cruising.
+  EXPECT_TRUE(Read(drive_at(18), "carState").getCarState().getBrakeLightsDEPRECATED());
+  EXPECT_FALSE(Read(drive_at(94), "carState").getCarState().getBrakeLightsDEPRECATED());
+
+  // Before the GPS fix the map data is stale and names no road.
+  auto no_fix = Read(drive_at(14), "liveMapData").getLiveMapData();
+  EXPECT_LT(no_fix.getLastGpsTimestamp(), 1'700'000'000'000LL - 10'000);
+  EXPECT_TRUE(std::string(no_fix.getCurrentRoadName()).empty());
+  EXPECT_FALSE(Read(drive_at(14), "liveLocationKalman").getLiveLocationKalman().getGpsOK());
+}
+
 TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {
   // Sample the whole drive: the model's path starts at the car and runs at
   // its speed, the lines around the car's lane sit half a lane to each side,
