@@ -10,6 +10,7 @@
 #include <map>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/ui.h"
@@ -21,9 +22,11 @@ namespace {
 const int SETTLE_TICKS = 64;
 // Camera frames every view must have shown before the picture.
 const int FRAMES_SHOWN = 3;
-// Explicit paints of a view whose blinker bars blink once per so many
-// paints (8 for a blinker alone): 11 leaves them lit, give or take a few.
-const int BLINKER_PAINTS = 11;
+// Most explicit paints of a road view until its edge bars are lit: a
+// blinker's bars change phase every 4 or 8 paints.
+const int MAX_BAR_PAINTS = 40;
+// The time the road view's clock bar shows in every picture.
+const QDateTime PINNED_CLOCK(QDate(2026, 6, 12), QTime(14, 32, 7));
 
 // Runs the event loop for a while, so queued signals and paints get done.
 void pump(int ms) {
@@ -67,6 +70,7 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
+  AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
@@ -116,10 +120,9 @@ QImage Gallery::grab(QWidget *top) {
 }
 
 QImage Gallery::render(const Screen &screen, QSize size) {
-  // The blinker stays off until the end: its bars blink with the paint
-  // count, which only a fixed number of paints makes repeatable.
+  // Blinkers and blind spots stay off until the end: their bars blink with
+  // the paint count, so the picture is taken once they are lit.
   FeedOptions opt;
-  opt.clock_bar = false;
   opt.blinkers = false;
   DemoDrive parked, drive;
   drive.advance_to(screen.t);
@@ -159,12 +162,19 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   // Everything painted once more with the final state, synchronously.
   shown->repaint();
   pump(50);
-  if (drive.state().left_blinker) {
+  const DriveState &st = drive.state();
+  const bool left_bars = st.left_blinker || st.left_blindspot;
+  const bool right_bars = st.right_blinker || st.right_blindspot;
+  if (left_bars || right_bars) {
     opt.blinkers = true;
     step(drive, opt, false);
     pump(50);
     for (CameraWidget *cw : visible_cameras(shown)) {
-      for (int i = 0; i < BLINKER_PAINTS; i++) cw->repaint();
+      auto *road = qobject_cast<AnnotatedCameraWidget *>(cw);
+      if (!road) continue;
+      auto lit = [&] { return (!left_bars || road->edgeBarsLit(true)) && (!right_bars || road->edgeBarsLit(false)); };
+      for (int i = 0; i < MAX_BAR_PAINTS && !lit(); i++) road->repaint();
+      if (!lit()) fprintf(stderr, "screen_gallery: %s: the edge bars never lit together\n", screen.name);
     }
   }
   QImage image = grab(shown);
