@@ -138,6 +138,8 @@ int main(int argc, char **argv) {
       opt.following_profile = param_int(params, "qx_following_profile", 1);
       opt.accel_profile = param_int(params, "qx_accel_profile", 1);
       driver_view = params.getBool("IsDriverViewEnabled");
+      opt.driver_view = driver_view;
+      opt.rhd = params.getBool("IsRhdDetected");
     }
     offroad.update(st.ignition, st.t >= script::IGNITION_OFF);
     if (&phase_at(st.t) != phase) {

@@ -8,6 +8,7 @@
 
 #include "common/timing.h"
 #include "tools/demo/camera_model.h"
+#include "tools/demo/driver_face.h"
 #include "tools/demo/model_output.h"
 
 using namespace tavlo;
@@ -184,7 +185,7 @@ void driver_monitoring_state(const Ctx &c, Event::Builder e) {
   dm.setIsDistracted(distracted(c.st));
   dm.setAwarenessStatus(distracted(c.st) ? 0.3f : 1.0f);
   dm.setIsActiveMode(true);
-  dm.setIsRHD(false);
+  dm.setIsRHD(c.opt.rhd);
 }
 
 void car_state(const Ctx &c, Event::Builder e) {
@@ -395,15 +396,18 @@ void sensor_events(const Ctx &c, Event::Builder e) {
 void driver_state(const Ctx &c, Event::Builder e) {
   auto ds = e.initDriverState();
   ds.setFrameId(c.clock.frame_id);
-  // Looking ahead, or to the side while distracted.
-  const float yaw = distracted(c.st) ? 0.45f : 0.02f;
+  // What the painted driver does: where the face is, how sure the model is.
+  const DriverPose pose = driver_pose(c.st);
+  const FaceEstimate f = face_estimate(pose, c.opt.rhd);
+  const float yaw = pose == DriverPose::TURNED_AWAY ? 0.45f : 0.02f;
   fill_list(ds.initFaceOrientation(3), std::array<float, 3>{0.01f, -0.05f, yaw});
-  fill_list(ds.initFaceOrientationStd(3), std::array<float, 3>{0.03f, 0.04f, 0.03f});
-  fill_list(ds.initFacePosition(2), std::array<float, 2>{0.0f, 0.0f});
+  fill_list(ds.initFaceOrientationStd(3), std::array<float, 3>{f.spread, f.spread * 0.8f, f.spread});
+  fill_list(ds.initFacePosition(2), std::array<float, 2>{f.x, f.y});
   fill_list(ds.initFacePositionStd(2), std::array<float, 2>{0.01f, 0.01f});
-  ds.setFaceProb(0.97f);
-  ds.setLeftEyeProb(0.93f);
-  ds.setRightEyeProb(0.94f);
+  ds.setFaceProb(f.prob);
+  const float eyes = pose == DriverPose::EMPTY_SEAT ? 0.01f : 0.93f;
+  ds.setLeftEyeProb(eyes);
+  ds.setRightEyeProb(eyes);
 }
 
 using Builder = void (*)(const Ctx &, Event::Builder);

@@ -12,9 +12,11 @@
 
 // Settings of the feed that are not part of the script.
 struct FeedOptions {
-  bool metric = true;     // speed-limit sign: round (metric) or square
-  bool clock_bar = true;  // the road view's date-and-time bar
-  bool blinkers = true;   // false reports blinkers and blind spots off (for a settled picture)
+  bool metric = true;        // speed-limit sign: round (metric) or square
+  bool clock_bar = true;     // the road view's date-and-time bar
+  bool blinkers = true;      // false reports blinkers and blind spots off (for a settled picture)
+  bool driver_view = false;  // the driver camera preview is open: driver messages while parked too
+  bool rhd = false;          // right-hand drive: the driver sits on the right
   int following_profile = 1;
   int accel_profile = 1;
   std::string ip_address = "192.168.43.20";

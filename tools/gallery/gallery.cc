@@ -80,7 +80,7 @@ Gallery::~Gallery() { offroad_.clear(); }
 void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) {
   if (frames) {
     if (drive.state().ignition) camera_.send_road(drive, ++road_frame_);
-    camera_.send_driver(drive, ++driver_frame_);
+    camera_.send_driver(drive, ++driver_frame_, opt.rhd);
   }
   publisher_.publish_all(drive, opt, FeedClock::now(road_frame_));
   QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
@@ -124,6 +124,11 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   // the paint count, so the picture is taken once they are lit.
   FeedOptions opt;
   opt.blinkers = false;
+  const bool preview = screen.action == Screen::DRIVER_VIEW || screen.action == Screen::DRIVER_VIEW_RHD ||
+                       screen.action == Screen::DRIVER_VIEW_STARTING;
+  opt.driver_view = preview;
+  opt.rhd = screen.action == Screen::DRIVER_VIEW_RHD;
+  Params().putBool("IsRhdDetected", opt.rhd);
   DemoDrive parked, drive;
   drive.advance_to(screen.t);
   offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
@@ -148,6 +153,8 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       emit home->openSettings();
       break;
     case Screen::DRIVER_VIEW:
+    case Screen::DRIVER_VIEW_RHD:
+    case Screen::DRIVER_VIEW_STARTING:
       home->showDriverView(true);
       break;
     case Screen::SIDEBAR:
@@ -158,7 +165,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
 
-  settle_cameras(shown, drive, opt);
+  if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
   shown->repaint();
   pump(50);

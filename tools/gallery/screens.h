@@ -7,11 +7,13 @@
 // done on the interface before the picture is taken.
 struct Screen {
   enum Action {
-    NONE,          // as the interface shows itself
-    CLOSE_NOTICE,  // the offroad home's notice closed: its main page
-    SETTINGS,      // the settings opened from the sidebar
-    DRIVER_VIEW,   // the driver camera preview opened
-    SIDEBAR,       // onroad, the sidebar shown by a tap
+    NONE,                  // as the interface shows itself
+    CLOSE_NOTICE,          // the offroad home's notice closed: its main page
+    SETTINGS,              // the settings opened from the sidebar
+    DRIVER_VIEW,           // the driver camera preview opened
+    DRIVER_VIEW_RHD,       // the same in a right-hand-drive car
+    DRIVER_VIEW_STARTING,  // the preview opened before any driver frame
+    SIDEBAR,               // onroad, the sidebar shown by a tap
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/demo/drive.h"
+#include "tools/demo/driver_face.h"
 #include "tools/demo/messages.h"
 #include "tools/demo/model_output.h"
 
@@ -272,6 +273,56 @@ TEST(DriveScript, OverlayEvents) {
   EXPECT_LT(no_fix.getLastGpsTimestamp(), 1'700'000'000'000LL - 10'000);
   EXPECT_TRUE(std::string(no_fix.getCurrentRoadName()).empty());
   EXPECT_FALSE(Read(drive_at(14), "liveLocationKalman").getLiveLocationKalman().getGpsOK());
+}
+
+// Parked, the driver goes through every pose; driverState matches what is
+// painted, and the face position follows the hand of drive.
+TEST(DriveScript, DriverPosesAndTheirEstimates) {
+  struct Case {
+    double t;
+    DriverPose pose;
+  } cases[] = {{2, DriverPose::CENTRED},      {6, DriverPose::LEANING},
+               {10, DriverPose::TURNED_AWAY}, {174, DriverPose::EMPTY_SEAT},
+               {60, DriverPose::CENTRED},     {135, DriverPose::TURNED_AWAY}};  // distracted while driving
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.t);
+    DemoDrive d = drive_at(c.t);
+    EXPECT_EQ(driver_pose(d.state()), c.pose);
+    for (bool rhd : {false, true}) {
+      FeedOptions opt;
+      opt.rhd = rhd;
+      MessageBuilder msg;
+      ASSERT_TRUE(build_message("driverState", d, opt, FeedClock{}, &msg));
+      auto ds = msg.getRoot<Event>().asReader().getDriverState();
+      const FaceEstimate f = face_estimate(c.pose, rhd);
+      EXPECT_FLOAT_EQ(ds.getFaceProb(), f.prob);
+      ASSERT_EQ(ds.getFacePosition().size(), 2u);
+      EXPECT_FLOAT_EQ(ds.getFacePosition()[0], f.x);
+      EXPECT_FLOAT_EQ(ds.getFacePosition()[1], f.y);
+      const float spread = std::max(ds.getFaceOrientationStd()[0], ds.getFaceOrientationStd()[1]);
+      if (c.pose == DriverPose::EMPTY_SEAT) {
+        EXPECT_LE(ds.getFaceProb(), 0.5f);
+      } else {
+        EXPECT_GT(ds.getFaceProb(), 0.5f);
+        // A face turned away is found but uncertain: a faded box.
+        EXPECT_EQ(spread > 0.1f, c.pose == DriverPose::TURNED_AWAY);
+      }
+      MessageBuilder dm_msg;
+      ASSERT_TRUE(build_message("driverMonitoringState", d, opt, FeedClock{}, &dm_msg));
+      EXPECT_EQ(dm_msg.getRoot<Event>().asReader().getDriverMonitoringState().getIsRHD(), rhd);
+    }
+  }
+  // A driver sitting upright is in the middle of the strip on either side
+  // (a right-hand-drive box sits a twentieth of a strip further out), and
+  // a leaning one is off the middle, lower down.
+  for (bool rhd : {false, true}) {
+    const FaceEstimate centred = face_estimate(DriverPose::CENTRED, rhd);
+    EXPECT_NEAR(centred.x, rhd ? -0.05 : 0, 0.01);
+    EXPECT_NEAR(centred.y, 0, 0.01);
+    const FaceEstimate leaning = face_estimate(DriverPose::LEANING, rhd);
+    EXPECT_GT(std::fabs(leaning.x - centred.x), 0.1);
+    EXPECT_GT(leaning.y, 0.03);
+  }
 }
 
 TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {
