@@ -2,14 +2,16 @@
 // subscribes to on the bus, and the road and driver pictures from an
 // in-process camera server.
 //
-//   demo_drive [--start SECONDS] [--seconds N] [--name NAME]
+//   demo_drive [--start SECONDS] [--seconds N] [--name NAME] [--body]
 //   demo_drive --timeline
 //
 // --start begins at that point of the script (see the phases printed as
 // they begin), --seconds stops after that much time (default: until SIGINT
 // or SIGTERM), --name is the camera server name (default "camerad"). The bus
 // and the parameter store follow LANVIK_PREFIX and LANVIK_PARAMS_DIR. It
-// prints "demo_drive: ready" once clients can connect. --timeline prints
+// prints "demo_drive: ready" once clients can connect. --body plays a robot
+// body instead of the car: always on, rolling about and resting, charging
+// at its dock. --timeline prints
 // the script's states, one line a second, without publishing anything.
 
 #include <sys/resource.h>
@@ -34,8 +36,9 @@ volatile std::sig_atomic_t stop = 0;
 void on_signal(int) { stop = 1; }
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: demo_drive [--start SECONDS] [--seconds N] [--name NAME]\n       demo_drive --timeline\n");
+  std::fprintf(
+      stderr,
+      "usage: demo_drive [--start SECONDS] [--seconds N] [--name NAME] [--body]\n       demo_drive --timeline\n");
   return 2;
 }
 
@@ -70,9 +73,14 @@ int param_int(Params &params, const char *key, int fallback) {
 int main(int argc, char **argv) {
   double start = 0, seconds = 0;
   std::string name = "camerad";
+  bool body = false;
   if (argc == 2 && std::string(argv[1]) == "--timeline") return print_timeline();
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
+    if (arg == "--body") {
+      body = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const char *value = argv[++i];
     char *end = nullptr;
@@ -110,6 +118,7 @@ int main(int argc, char **argv) {
   Params params;
   OffroadParams offroad;
   FeedOptions opt;
+  opt.body = body;
   std::printf("demo_drive: ready\n");
   std::fflush(stdout);
 
@@ -140,8 +149,9 @@ int main(int argc, char **argv) {
       driver_view = params.getBool("IsDriverViewEnabled");
       opt.driver_view = driver_view;
       opt.rhd = params.getBool("IsRhdDetected");
+      opt.logging_disabled = params.getBool("DisableLogging");
     }
-    offroad.update(st.ignition, st.t >= script::IGNITION_OFF);
+    offroad.update(st.ignition || opt.body, !opt.body && st.t >= script::IGNITION_OFF);
     if (&phase_at(st.t) != phase) {
       phase = &phase_at(st.t);
       std::printf("demo_drive: %5.1f s  %s\n", st.t, phase->name);

@@ -42,7 +42,8 @@ void FeedPublisher::publish(const FeedService &s, const DemoDrive &drive, const 
                             const FeedClock &clock) {
   // The preview, opened while parked, shows the driver-monitoring results.
   const bool preview = opt.driver_view && strcmp(s.name, "driverState") == 0;
-  if (s.onroad_only && !drive.state().ignition && !preview) return;
+  const bool on = drive.state().ignition || opt.body;
+  if (s.onroad_only && !on && !preview) return;
   MessageBuilder msg;
   if (build_message(s.name, drive, opt, clock, &msg)) pm_.send(s.name, msg);
 }

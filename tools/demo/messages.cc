@@ -17,6 +17,9 @@ namespace {
 
 const float SET_SPEED_NOT_SET = 255;
 
+const double BODY_CYCLE = 60, BODY_ROLLING = 30;
+const double BODY_FULL = 0.9, BODY_LOW = 0.15;
+
 struct Ctx {
   const DemoDrive &drive;
   const DriveState &st;
@@ -119,7 +122,7 @@ void radar_state(const Ctx &c, Event::Builder e) {
 void device_state(const Ctx &c, Event::Builder e) {
   const DriveState &st = c.st;
   auto ds = e.initDeviceState();
-  ds.setStarted(st.ignition);
+  ds.setStarted(st.ignition || c.opt.body);
   // Parked in a garage before the drive: no network. Driving: LTE. Parked
   // at home after it: Wi-Fi. Online, the backend was reached 2 s ago.
   const bool home = st.t >= script::IGNITION_OFF;
@@ -157,19 +160,19 @@ void road_camera_state(const Ctx &c, Event::Builder e) {
 
 void morrik_states(const Ctx &c, Event::Builder e) {
   auto list = e.initMorrikStates(1);
-  list[0].setIgnitionLine(c.st.ignition);
-  list[0].setIgnitionCan(c.st.ignition);
+  list[0].setIgnitionLine(c.st.ignition || c.opt.body);
+  list[0].setIgnitionCan(c.st.ignition || c.opt.body);
   list[0].setMorrikType(MorrikState::MorrikType::MODEL2);
   list[0].setControlsAllowed(c.st.controls.enabled);
   list[0].setVoltage(c.st.ignition ? 14100 : 12400);
   list[0].setCurrent(c.st.ignition ? 1450 : 320);
 }
 
-void car_params(const Ctx &, Event::Builder e) {
+void car_params(const Ctx &c, Event::Builder e) {
   auto cp = e.initCarParams();
-  cp.setCarName("demo");
-  cp.setCarFingerprint("DEMO HYBRID SEDAN");
-  cp.setNotCar(false);
+  cp.setCarName(c.opt.body ? "body" : "demo");
+  cp.setCarFingerprint(c.opt.body ? "DEMO ROBOT BODY" : "DEMO HYBRID SEDAN");
+  cp.setNotCar(c.opt.body);
   cp.setLanvikLongitudinalControl(true);
   cp.setExperimentalLongitudinalAvailable(false);
   cp.setMinEnableSpeed(-1);
@@ -188,7 +191,19 @@ void driver_monitoring_state(const Ctx &c, Event::Builder e) {
   dm.setIsRHD(c.opt.rhd);
 }
 
+void body_car_state(const Ctx &c, Event::Builder e) {
+  const BodyMotion m = body_motion(c.st.t);
+  auto cs = e.initCarState();
+  cs.setVEgo(static_cast<float>(m.v));
+  cs.setVEgoCluster(static_cast<float>(m.v));
+  cs.setStandstill(m.v == 0);
+  cs.setFuelGauge(static_cast<float>(m.level));
+  cs.setCharging(m.charging);
+  cs.setGearShifter(CarState::GearShifter::DRIVE);
+}
+
 void car_state(const Ctx &c, Event::Builder e) {
+  if (c.opt.body) return body_car_state(c, e);
   const DriveState &st = c.st;
   auto cs = e.initCarState();
   cs.setVEgo(static_cast<float>(st.ego.v));
@@ -229,12 +244,15 @@ void manager_state(const Ctx &c, Event::Builder e) {
     const char *name;
     bool onroad;
   };
-  const Proc procs[] = {{"camerad", true}, {"modeld", true},       {"controlsd", true}, {"plannerd", true},
-                        {"radard", true},  {"dmonitoringd", true}, {"locationd", true}, {"deviced", false},
-                        {"ui", false},     {"updated", false}};
+  const Proc procs[] = {{"camerad", true},  {"modeld", true},       {"controlsd", true}, {"plannerd", true},
+                        {"radard", true},   {"dmonitoringd", true}, {"locationd", true}, {"loggerd", true},
+                        {"deviced", false}, {"ui", false},          {"updated", false}};
+  const bool on = c.st.ignition || c.opt.body;
   auto list = e.initManagerState().initProcesses(std::size(procs));
   for (size_t i = 0; i < std::size(procs); i++) {
-    const bool running = !procs[i].onroad || c.st.ignition;
+    // The logger runs while on, unless logging is switched off.
+    const bool logger = std::string_view(procs[i].name) == "loggerd";
+    const bool running = (!procs[i].onroad || on) && !(logger && c.opt.logging_disabled);
     list[i].setName(procs[i].name);
     list[i].setPid(running ? int32_t(1000 + i * 7) : 0);
     list[i].setRunning(running);
@@ -470,6 +488,17 @@ const std::vector<FeedService> FEED_SERVICES = {
     {"sensorEvents", false},
     {"driverState", true},
 };
+
+BodyMotion body_motion(double t) {
+  const double u = std::fmod(std::max(t, 0.0), BODY_CYCLE);
+  if (u >= BODY_ROLLING) {
+    return {0, BODY_LOW + (BODY_FULL - BODY_LOW) * (u - BODY_ROLLING) / (BODY_CYCLE - BODY_ROLLING), true};
+  }
+  // Rolls for 8 s, rests for 2, three times; the battery drains throughout.
+  const double level = BODY_FULL - (BODY_FULL - BODY_LOW) * u / BODY_ROLLING;
+  const bool resting = std::fmod(u, 10.0) >= 8.0;
+  return {resting ? 0.0 : 0.6 + 0.4 * std::sin(2 * M_PI * u / 7.0), level, false};
+}
 
 FeedClock FeedClock::now(uint32_t frame_id) {
   struct timespec ts;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/window.h"
@@ -25,6 +26,8 @@ const int FRAMES_SHOWN = 3;
 // Most explicit paints of a road view until its edge bars are lit: a
 // blinker's bars change phase every 4 or 8 paints.
 const int MAX_BAR_PAINTS = 40;
+// Ticks that settle the body's battery filter (time constant 100 ticks).
+const int BODY_SETTLE_TICKS = 700;
 // The time the road view's clock bar shows in every picture.
 const QDateTime PINNED_CLOCK(QDate(2026, 6, 12), QTime(14, 32, 7));
 
@@ -128,6 +131,9 @@ QImage Gallery::render(const Screen &screen, QSize size) {
                        screen.action == Screen::DRIVER_VIEW_STARTING;
   opt.driver_view = preview;
   opt.rhd = screen.action == Screen::DRIVER_VIEW_RHD;
+  opt.body = screen.action == Screen::BODY || screen.action == Screen::BODY_RECORDING;
+  // The body's logger is off until the record button asks for it.
+  opt.logging_disabled = opt.body;
   Params().putBool("IsRhdDetected", opt.rhd);
   DemoDrive parked, drive;
   drive.advance_to(screen.t);
@@ -160,11 +166,28 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::SIDEBAR:
       home->showSidebar(true);
       break;
+    case Screen::BODY:
+    case Screen::BODY_RECORDING:
+      break;
     case Screen::NONE:
       break;
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
 
+  if (BodyWindow *body = window->findChild<BodyWindow *>(); body && opt.body) {
+    // The battery filter settled on this moment's level, the logger's
+    // state confirmed after a tap, and the face on its first frame.
+    for (int i = 0; i < BODY_SETTLE_TICKS; i++) step(drive, opt, false);
+    if (screen.action == Screen::BODY_RECORDING) {
+      body->btn->click();
+      // The process manager starts the logger as the parameter asks.
+      opt.logging_disabled = Params().getBool("DisableLogging");
+      pump(600);
+      for (int i = 0; i < 2; i++) step(drive, opt, false);
+    }
+    body->currentMovie()->setPaused(true);
+    body->currentMovie()->jumpToFrame(0);
+  }
   if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
   shown->repaint();

@@ -14,6 +14,8 @@ struct Screen {
     DRIVER_VIEW_RHD,       // the same in a right-hand-drive car
     DRIVER_VIEW_STARTING,  // the preview opened before any driver frame
     SIDEBAR,               // onroad, the sidebar shown by a tap
+    BODY,                  // a robot body instead of the car
+    BODY_RECORDING,        // the same, after a tap on the record button
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows

@@ -325,6 +325,69 @@ TEST(DriveScript, DriverPosesAndTheirEstimates) {
   }
 }
 
+// The robot body: not a car, always on; it rolls and rests with its
+// battery draining, then charges at its dock.
+TEST(DriveScript, RobotBody) {
+  FeedOptions opt;
+  opt.body = true;
+  auto read = [&](double t, const char *service) {
+    static std::deque<MessageBuilder> kept;
+    MessageBuilder &msg = kept.emplace_back();
+    EXPECT_TRUE(build_message(service, drive_at(t), opt, FeedClock{}, &msg));
+    return msg.getRoot<Event>().asReader();
+  };
+  EXPECT_TRUE(read(5, "carParams").getCarParams().getNotCar());
+  EXPECT_TRUE(read(5, "deviceState").getDeviceState().getStarted());
+  EXPECT_FALSE(Read(drive_at(5), "carParams").getCarParams().getNotCar());
+
+  double prev_level = 2;
+  bool moved = false, rested = false;
+  for (double t = 0.5; t < 30; t += 0.5) {
+    auto cs = read(t, "carState").getCarState();
+    EXPECT_FALSE(cs.getCharging()) << t;
+    EXPECT_LT(cs.getFuelGauge(), prev_level) << t;
+    prev_level = cs.getFuelGauge();
+    (cs.getVEgo() >= 0.01f ? moved : rested) = true;
+  }
+  EXPECT_TRUE(moved && rested);
+  EXPECT_LT(prev_level, 0.25f);  // low by the end of its round
+  for (double t = 31; t < 60; t += 0.5) {
+    auto cs = read(t, "carState").getCarState();
+    EXPECT_TRUE(cs.getCharging()) << t;
+    EXPECT_EQ(cs.getVEgo(), 0) << t;
+    EXPECT_GT(cs.getFuelGauge(), prev_level) << t;
+    prev_level = cs.getFuelGauge();
+  }
+}
+
+// The logger runs while on, unless logging is switched off.
+TEST(DriveScript, LoggerFollowsDisableLogging) {
+  struct Case {
+    double t;
+    bool body, disabled, running;
+  } cases[] = {{60, false, false, true},
+               {60, false, true, false},
+               {5, false, false, false},
+               {5, true, false, true},
+               {5, true, true, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t << " body " << c.body << " disabled " << c.disabled);
+    FeedOptions opt;
+    opt.body = c.body;
+    opt.logging_disabled = c.disabled;
+    MessageBuilder msg;
+    ASSERT_TRUE(build_message("managerState", drive_at(c.t), opt, FeedClock{}, &msg));
+    int found = 0;
+    for (auto p : msg.getRoot<Event>().asReader().getManagerState().getProcesses()) {
+      if (std::string(p.getName()) == "loggerd") {
+        found++;
+        EXPECT_EQ(p.getRunning(), c.running);
+      }
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
 TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {
   // Sample the whole drive: the model's path starts at the car and runs at
   // its speed, the lines around the car's lane sit half a lane to each side,
