@@ -26,6 +26,7 @@
 
 #include "common/params.h"
 #include "tools/demo/camera_loop.h"
+#include "tools/demo/display_settings.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/offroad_params.h"
 
@@ -59,14 +60,6 @@ int print_timeline() {
 }
 
 const double FRAME_PERIOD = 0.05;  // s, the road camera's 20 Hz
-
-int param_int(Params &params, const char *key, int fallback) {
-  const std::string v = params.get(key);
-  if (v.empty()) return fallback;
-  char *end = nullptr;
-  long n = std::strtol(v.c_str(), &end, 10);
-  return (*end == '\0' && n >= 0 && n <= 2) ? static_cast<int>(n) : fallback;
-}
 
 }  // namespace
 
@@ -119,6 +112,7 @@ int main(int argc, char **argv) {
   OffroadParams offroad;
   FeedOptions opt;
   opt.body = body;
+  write_display_defaults(params);
   std::printf("demo_drive: ready\n");
   std::fflush(stdout);
 
@@ -144,8 +138,7 @@ int main(int argc, char **argv) {
     if (now >= next_params) {
       next_params = now + 1;
       opt.metric = params.getBool("IsMetric");
-      opt.following_profile = param_int(params, "qx_following_profile", 1);
-      opt.accel_profile = param_int(params, "qx_accel_profile", 1);
+      read_display_settings(params, &opt);
       driver_view = params.getBool("IsDriverViewEnabled");
       opt.driver_view = driver_view;
       opt.rhd = params.getBool("IsRhdDetected");

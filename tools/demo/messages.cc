@@ -339,24 +339,24 @@ void live_map_data(const Ctx &c, Event::Builder e) {
 void quarvex_conf(const Ctx &c, Event::Builder e) {
   auto q = e.initQuarvexConf();
   q.setQxAccelProfile(static_cast<uint8_t>(c.opt.accel_profile));
-  q.setQxAccelProfileCtrl(true);
+  q.setQxAccelProfileCtrl(c.opt.accel_ctrl);
   q.setQxAtl(0);
   q.setQxFollowingProfile(static_cast<uint8_t>(c.opt.following_profile));
-  q.setQxFollowingProfileCtrl(true);
+  q.setQxFollowingProfileCtrl(c.opt.following_ctrl);
   q.setQxIpAddr(c.opt.ip_address);
   q.setQxLocale(c.opt.metric ? "en-GB" : "en-US");
-  q.setQxMapd(true);
+  q.setQxMapd(c.opt.road_name);
   q.setQxUiBrightness(0);
-  q.setQxUiChevron(true);
+  q.setQxUiChevron(c.opt.chevron);
   q.setQxUiDisplayMode(0);
-  q.setQxUiDmCam(false);
-  q.setQxUiEvent(true);
-  q.setQxUiFace(true);
-  q.setQxUiLaneline(true);
-  q.setQxUiLeadInfo(true);
-  q.setQxUiRainbow(false);
-  q.setQxUiSide(true);
-  q.setQxUiSpeed(true);
+  q.setQxUiDmCam(c.opt.dm_cam);
+  q.setQxUiEvent(c.opt.events);
+  q.setQxUiFace(c.opt.face);
+  q.setQxUiLaneline(c.opt.lane_lines);
+  q.setQxUiLeadInfo(c.opt.lead_info);
+  q.setQxUiRainbow(c.opt.rainbow);
+  q.setQxUiSide(c.opt.side_panel);
+  q.setQxUiSpeed(c.opt.speed);
   q.setQxUiTop(c.opt.clock_bar);
 }
 

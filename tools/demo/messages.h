@@ -12,8 +12,21 @@
 
 // Settings of the feed that are not part of the script.
 struct FeedOptions {
-  bool metric = true;             // speed-limit sign: round (metric) or square
-  bool clock_bar = true;          // the road view's date-and-time bar
+  bool metric = true;  // speed-limit sign: round (metric) or square
+  // The display switches reported in quarvexConf (see display_settings.h).
+  bool clock_bar = true;  // the road view's date-and-time bar
+  bool side_panel = true;
+  bool speed = true;
+  bool events = true;
+  bool face = true;
+  bool lead_info = true;
+  bool lane_lines = true;
+  bool chevron = true;
+  bool dm_cam = false;
+  bool rainbow = false;
+  bool road_name = true;  // map data: the road-name bar
+  bool following_ctrl = true;
+  bool accel_ctrl = true;
   bool blinkers = true;           // false reports blinkers and blind spots off (for a settled picture)
   bool driver_view = false;       // the driver camera preview is open: driver messages while parked too
   bool rhd = false;               // right-hand drive: the driver sits on the right

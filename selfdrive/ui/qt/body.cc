@@ -8,6 +8,7 @@
 
 #include "common/params.h"
 #include "common/timing.h"
+#include "selfdrive/ui/qt/body_battery.h"
 #include "selfdrive/ui/qt/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
@@ -116,19 +117,9 @@ void BodyWindow::updateState(const UIState &s) {
   const auto cs = sm["carState"].getCarState();
 
   charging = cs.getCharging();
-  // A gauge reading that is not a number is skipped; a filter that holds
-  // one anyway starts again from the reading.
-  const float gauge = cs.getFuelGauge();
-  if (std::isfinite(gauge)) {
-    const float level = std::clamp(gauge, 0.0f, 1.0f);
-    if (!std::isfinite(fuel_filter.x())) fuel_filter.reset(level);
-    fuel_filter.update(level);
-  }
+  feedFuelGauge(&fuel_filter, cs.getFuelGauge());
 
-  // A speed that is not a number counts as standing.
-  const float v_ego = cs.getVEgo();
-  const bool standstill = !std::isfinite(v_ego) || std::fabs(v_ego) < 0.01f;
-  QMovie *m = standstill ? sleep : awake;
+  QMovie *m = bodyStandstill(cs.getVEgo()) ? sleep : awake;
   if (m != face->movie()) {
     face->setMovie(m);
     face->movie()->start();

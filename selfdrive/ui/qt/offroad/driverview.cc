@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
 #include "selfdrive/ui/qt/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
@@ -61,40 +62,6 @@ void DriverViewScene::frameUpdated() {
   update();
 }
 
-QRect DriverViewScene::cameraArea(int w, int h) {
-  const int width = 4 * h / 3;
-  return QRect((w - 1) / 2 - 4 * h / 6, 0, width, h);
-}
-
-QRect DriverViewScene::driverStrip(const QRect &area, bool rhd) {
-  const int h = area.height();
-  return QRect(rhd ? area.right() - h / 2 : area.left(), 0, h / 2, h);
-}
-
-int DriverViewScene::faceAlpha(float face_std) {
-  return face_std > 0.08f ? int(255 * std::max(0.0f, 0.7f - 7 * (face_std - 0.08f))) : 178;
-}
-
-std::optional<DriverViewScene::FaceBox> DriverViewScene::faceBox(float face_prob, const std::vector<float> &position,
-                                                                 const std::vector<float> &orientation_std, bool rhd,
-                                                                 int h, const QRect &strip, const QRect &bounds) {
-  if (!(face_prob > 0.5f) || position.size() < 2 || orientation_std.size() < 2) return std::nullopt;
-  const float face_x = position[0], face_y = position[1];
-  const float face_std = std::max(orientation_std[0], orientation_std[1]);
-  if (!std::isfinite(face_x) || !std::isfinite(face_y) || !std::isfinite(orientation_std[0]) ||
-      !std::isfinite(orientation_std[1])) {
-    return std::nullopt;
-  }
-  // The centre is clamped to the scene before it becomes an integer: a
-  // far-off estimate puts the box at the edge, never beyond int's range.
-  const double cx = double(rhd ? face_x + 0.05f : -face_x) * (h / 2) + strip.center().x();
-  const double cy = double(face_y) * h + (h - 1) / 2;
-  const int x = int(std::clamp(cx, double(bounds.left()), double(bounds.right())));
-  const int y = int(std::clamp(cy, double(bounds.top()), double(bounds.bottom())));
-  const int box_size = int(h * 0.6 * 0.5);
-  return FaceBox{QRect(x - box_size / 2, y - box_size / 2, box_size, box_size), faceAlpha(face_std)};
-}
-
 void DriverViewScene::paintEvent(QPaintEvent *event) {
   Q_UNUSED(event);
   QPainter p(this);
@@ -108,7 +75,7 @@ void DriverViewScene::paintEvent(QPaintEvent *event) {
     return;
   }
 
-  const QRect area = cameraArea(w, h);
+  const QRect area = driverCameraArea(w, h);
   const QRect strip = driverStrip(area, is_rhd);
   p.fillRect(QRect(QPoint(area.left(), 0), QPoint(strip.left(), h - 1)), QColor(0, 0, 0, 140));
   p.fillRect(QRect(QPoint(strip.right(), 0), QPoint(area.right(), h - 1)), QColor(0, 0, 0, 140));

@@ -4,8 +4,6 @@
 #include <QStackedLayout>
 #include <QWidget>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "common/params.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
@@ -22,22 +20,6 @@ class DriverViewScene : public QWidget {
  public:
   explicit DriverViewScene(QWidget *parent = nullptr);
   ~DriverViewScene() override;
-
-  // The face box for a driverState of the given values, in a scene of the
-  // given height and driver strip; nullopt when no face is detected. Lists
-  // shorter than two entries and values that are not numbers mean no face.
-  struct FaceBox {
-    QRect rect;
-    int alpha;
-  };
-  static std::optional<FaceBox> faceBox(float face_prob, const std::vector<float> &position,
-                                        const std::vector<float> &orientation_std, bool rhd, int h, const QRect &strip,
-                                        const QRect &bounds);
-  // The box's opacity for a spread of the face's orientation estimate.
-  static int faceAlpha(float face_std);
-  // The 4:3 camera area at full height, centred, and the driver strip in it.
-  static QRect cameraArea(int w, int h);
-  static QRect driverStrip(const QRect &area, bool rhd);
 
  public slots:
   void frameUpdated();

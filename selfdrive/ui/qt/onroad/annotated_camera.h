@@ -111,10 +111,6 @@ class AnnotatedCameraWidget : public CameraWidget {
   // distance and an arrow for the bend's side; faded while not active.
   void drawTurnSpeedSign(QPainter &p, QRect rc, const QString &turn_speed, const QString &sub_text, int curv_sign,
                          bool is_active);
-  // The side panel's steering angle: one decimal, "–" for a value that is
-  // not a number; yellow above 30 degrees either way, red above 50.
-  static QString steeringAngleText(float angle);
-  static QColor steeringAngleColor(float angle);
 
   // Text and icon helpers. drawText, qxDrawText and drawColoredText centre
   // the text horizontally on x with its baseline at y; drawCenteredText

@@ -8,6 +8,7 @@
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
 #include "selfdrive/ui/qt/onroad/overlay_geometry.h"
+#include "selfdrive/ui/qt/onroad/overlay_values.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/ui.h"
 
@@ -19,9 +20,9 @@ const QColor kWarningYellow(245, 212, 29, 255);
 const QColor kBarGreen(0, 255, 0, 255);
 const QColor kBarYellow(255, 255, 0, 255);
 
-// Engine speeds above this are shown as this: the panel has room for four
-// digits, and the value must fit an int before it is printed.
-const float RPM_DISPLAY_MAX = 9999;
+QColor warningColor(OverlayWarning w) {
+  return w == OverlayWarning::RED ? kWarningRed : w == OverlayWarning::YELLOW ? kWarningYellow : whiteColor();
+}
 
 QDateTime pinned_clock;
 
@@ -31,16 +32,6 @@ void AnnotatedCameraWidget::pinClock(const QDateTime &time) { pinned_clock = tim
 
 QDateTime AnnotatedCameraWidget::clockTime() {
   return pinned_clock.isValid() ? pinned_clock : QDateTime::currentDateTime();
-}
-
-QString AnnotatedCameraWidget::steeringAngleText(float angle) {
-  return std::isfinite(angle) ? QString::number(angle, 'f', 1) : QStringLiteral("–");
-}
-
-QColor AnnotatedCameraWidget::steeringAngleColor(float angle) {
-  if (!std::isfinite(angle)) return whiteColor();
-  const float a = std::fabs(angle);
-  return a > 50 ? kWarningRed : a > 30 ? kWarningYellow : whiteColor();
 }
 
 void AnnotatedCameraWidget::drawTopbar(QPainter &p, const tavlo::CarState::Reader &car_state) {
@@ -60,7 +51,7 @@ void AnnotatedCameraWidget::drawSidebar(QPainter &p, const tavlo::CarState::Read
 
   const int x = left + 79;
   configFont(p, "Inter", 54, "SemiBold");
-  drawColoredText(p, x, 317, steeringAngleText(angleSteers), steeringAngleColor(angleSteers));
+  drawColoredText(p, x, 317, steeringAngleText(angleSteers), warningColor(steeringAngleWarning(angleSteers)));
   configFont(p, "Inter", 24, "Bold");
   drawColoredText(p, x, 347, tr("REAL STEER"), kWhite200);
 
@@ -70,14 +61,9 @@ void AnnotatedCameraWidget::drawSidebar(QPainter &p, const tavlo::CarState::Read
   drawColoredText(p, x, 442, tr("Lat Ctrl"), kWhite200);
 
   // A speed that is not a number counts as the engine being off.
-  const float rpm = car_state.getEngineRPM();
-  QString rpm_text = tr("OFF");
-  QColor rpm_color = whiteColor();
-  if (std::isfinite(rpm) && rpm > 0) {
-    const float shown = std::min(rpm, RPM_DISPLAY_MAX);
-    rpm_text = QString::number(int(shown));
-    rpm_color = shown >= 6000 ? kWarningRed : shown >= 4000 ? kWarningYellow : whiteColor();
-  }
+  const std::optional<int> rpm = engineRpmShown(car_state.getEngineRPM());
+  const QString rpm_text = rpm ? QString::number(*rpm) : tr("OFF");
+  const QColor rpm_color = rpm ? warningColor(engineRpmWarning(*rpm)) : whiteColor();
   configFont(p, "Inter", 52, "SemiBold");
   drawColoredText(p, x, 507, rpm_text, rpm_color);
   configFont(p, "Inter", 24, "Bold");

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
 #include "selfdrive/ui/qt/offroad/driverview.h"
 #include "selfdrive/ui/qt/onroad/tests/text_recorder.h"
 #include "selfdrive/ui/tests/ui_test_env.h"
@@ -38,13 +39,13 @@ TEST(DriverViewGeometry, AreaStripAndBoxAtBothWidths) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " rhd " << c.rhd);
-    const QRect area = DriverViewScene::cameraArea(c.w, H);
+    const QRect area = driverCameraArea(c.w, H);
     EXPECT_EQ(area, QRect(c.area_left, 0, 1440, H));
-    const QRect strip = DriverViewScene::driverStrip(area, c.rhd);
+    const QRect strip = driverStrip(area, c.rhd);
     EXPECT_EQ(strip, QRect(c.strip_left, 0, 540, H));
     // A face at the origin: the box of side 324 centred in the strip (less
     // a twentieth of a strip width towards the door for right-hand drive).
-    auto box = DriverViewScene::faceBox(0.9f, {0, 0}, {0.02f, 0.02f}, c.rhd, H, strip, QRect(0, 0, c.w, H));
+    auto box = faceBox(0.9f, {0, 0}, {0.02f, 0.02f}, c.rhd, H, strip, QRect(0, 0, c.w, H));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->rect.size(), QSize(324, 324));
     EXPECT_EQ(box->rect.center().y(), (H - 1) / 2 - 1);
@@ -79,13 +80,13 @@ TEST(DriverViewFace, DetectionAlphaAndBadValues) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    auto box = DriverViewScene::faceBox(c.prob, c.pos, c.std_, false, H, strip, bounds);
+    auto box = faceBox(c.prob, c.pos, c.std_, false, H, strip, bounds);
     ASSERT_EQ(bool(box), c.alpha >= 0);
     if (box) EXPECT_EQ(box->alpha, c.alpha);
   }
   // A far-off estimate puts the box's centre on the scene's edge.
   for (float x : {-1e30f, 1e30f}) {
-    auto box = DriverViewScene::faceBox(0.9f, {x, -1e30f}, {0.02f, 0.02f}, false, H, strip, bounds);
+    auto box = faceBox(0.9f, {x, -1e30f}, {0.02f, 0.02f}, false, H, strip, bounds);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->rect.left() + 162, x < 0 ? 2159 : 0);
     EXPECT_EQ(box->rect.top() + 162, 0);
@@ -159,8 +160,8 @@ TEST_F(DriverViewSceneTest, ShadingOutsideTheStripAndTheFaceBox) {
     sendFace(0.9f, 0, 0, 0.02f);
     scene->frameUpdated();
     const QImage img = image();
-    const QRect area = DriverViewScene::cameraArea(c.w, H);
-    const QRect strip = DriverViewScene::driverStrip(area, c.rhd);
+    const QRect area = driverCameraArea(c.w, H);
+    const QRect strip = driverStrip(area, c.rhd);
     const QColor shade(115, 115, 115);  // black at 140 over white
     auto px = [&](int x, int y) { return img.pixelColor(x, y); };
     // Outside the camera area: untouched. Inside it but outside the strip:
