@@ -67,8 +67,7 @@ struct Bus {
 // What the road view's side panel, the driver preview and the body page
 // compute from carState and driverState: whatever arrives, no undefined
 // conversion, and results in range.
-void compute_overlays(const SubMaster &sm) {
-  const auto cs = sm["carState"].getCarState();
+void compute_car_state(tavlo::CarState::Reader cs) {
   (void)steeringAngleText(cs.getSteeringAngleDeg());
   (void)steeringAngleWarning(cs.getSteeringAngleDeg());
   if (auto rpm = engineRpmShown(cs.getEngineRPM())) {
@@ -79,8 +78,9 @@ void compute_overlays(const SubMaster &sm) {
   feedFuelGauge(&fuel, cs.getFuelGauge());
   if (!(fuel.x() >= 0 && fuel.x() <= 1)) __builtin_trap();
   (void)bodyStandstill(cs.getVEgo());
+}
 
-  const auto ds = sm["driverState"].getDriverState();
+void compute_driver_state(tavlo::DriverState::Reader ds) {
   std::vector<float> position, orientation_std;
   for (float v : ds.getFacePosition()) position.push_back(v);
   for (float v : ds.getFaceOrientationStd()) orientation_std.push_back(v);
@@ -93,6 +93,13 @@ void compute_overlays(const SubMaster &sm) {
       }
     }
   }
+}
+
+// Only an event that holds the service's own member: a message on a service
+// that holds another member is not what these computations get.
+void compute_overlays(const SubMaster &sm) {
+  if (sm["carState"].which() == tavlo::Event::CAR_STATE) compute_car_state(sm["carState"].getCarState());
+  if (sm["driverState"].which() == tavlo::Event::DRIVER_STATE) compute_driver_state(sm["driverState"].getDriverState());
 }
 
 }  // namespace
