@@ -1,6 +1,8 @@
 // Arbitrary bytes published on interface services and taken by SubMaster:
 // nothing may throw out of update(), and whatever it accepts must read
-// without an exception, field by field, as the interface reads it.
+// without an exception, field by field, as the interface reads it. The
+// carState and driverState it takes also go through the overlays' values,
+// the driver preview's face box and the body's battery filter.
 //
 // Input: one byte choosing the service, then the message bytes.
 
@@ -10,12 +12,16 @@
 
 #include <string>
 
+#include "selfdrive/ui/qt/body_battery.h"
+#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
+#include "selfdrive/ui/qt/onroad/overlay_values.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {
 
-const char *const kServices[] = {"controlsState", "modelV2", "carState", "morrikStates", "sensorEvents",
-                                 "deviceState",   "radarState", "liveCalibration", "quarvexConf", "managerState"};
+const char *const kServices[] = {"controlsState", "modelV2",      "carState",   "morrikStates",
+                                 "sensorEvents",  "deviceState",  "radarState", "liveCalibration",
+                                 "quarvexConf",   "managerState", "driverState"};
 
 // Reads every field that is set, as a screen would.
 void read_all(const capnp::DynamicValue::Reader &value, int depth) {
@@ -58,6 +64,44 @@ struct Bus {
   }
 };
 
+// What the road view's side panel, the driver preview and the body page
+// compute from carState and driverState: whatever arrives, no undefined
+// conversion, and results in range.
+void compute_car_state(tavlo::CarState::Reader cs) {
+  (void)steeringAngleText(cs.getSteeringAngleDeg());
+  (void)steeringAngleWarning(cs.getSteeringAngleDeg());
+  if (auto rpm = engineRpmShown(cs.getEngineRPM())) {
+    if (*rpm <= 0 || *rpm > RPM_DISPLAY_MAX) __builtin_trap();
+    (void)engineRpmWarning(*rpm);
+  }
+  static FirstOrderFilter fuel(1.0, 5., 0.05);
+  feedFuelGauge(&fuel, cs.getFuelGauge());
+  if (!(fuel.x() >= 0 && fuel.x() <= 1)) __builtin_trap();
+  (void)bodyStandstill(cs.getVEgo());
+}
+
+void compute_driver_state(tavlo::DriverState::Reader ds) {
+  std::vector<float> position, orientation_std;
+  for (float v : ds.getFacePosition()) position.push_back(v);
+  for (float v : ds.getFaceOrientationStd()) orientation_std.push_back(v);
+  for (bool rhd : {false, true}) {
+    const QRect bounds(0, 0, 2160, 1080);
+    const QRect strip = driverStrip(driverCameraArea(bounds.width(), bounds.height()), rhd);
+    if (auto box = faceBox(ds.getFaceProb(), position, orientation_std, rhd, bounds.height(), strip, bounds)) {
+      if (!bounds.contains(box->rect.topLeft() + QPoint(162, 162)) || box->alpha < 0 || box->alpha > 178) {
+        __builtin_trap();
+      }
+    }
+  }
+}
+
+// Only an event that holds the service's own member: a message on a service
+// that holds another member is not what these computations get.
+void compute_overlays(const SubMaster &sm) {
+  if (sm["carState"].which() == tavlo::Event::CAR_STATE) compute_car_state(sm["carState"].getCarState());
+  if (sm["driverState"].which() == tavlo::Event::DRIVER_STATE) compute_driver_state(sm["driverState"].getDriverState());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -70,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     capnp::DynamicStruct::Reader event = (*bus.sm)[name];
     read_all(event, 0);
   }
+  compute_overlays(*bus.sm);
   return 0;
 }

@@ -7,20 +7,23 @@
 # Without a DISPLAY it starts its own virtual screen and writes a
 # screenshot every few seconds. Ctrl-C stops everything it started.
 #
-#   tools/run.sh [--start SECONDS] [--imperial]
+#   tools/run.sh [--start SECONDS] [--imperial] [--body]
 #
 # --start begins the drive at that point of the script (20 is just before
-# engaging); --imperial shows miles per hour.
+# engaging); --imperial shows miles per hour; --body plays a robot body
+# instead of the car (the interface then shows the body view).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start=0
 metric=1
+body=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
     --imperial) metric=0; shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial]" >&2; exit 2 ;;
+    --body) body=(--body); shift ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body]" >&2; exit 2 ;;
   esac
 done
 
@@ -92,7 +95,7 @@ fi
 
 # The drive first: its publishers must exist before the interface
 # subscribes, and its camera server before the road view connects.
-"$BUILD_DIR/tools/demo/demo_drive" --start "$start" &
+"$BUILD_DIR/tools/demo/demo_drive" --start "$start" "${body[@]}" &
 pids+=($!)
 DEMO_PID=$!
 for _ in $(seq 100); do

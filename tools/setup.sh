@@ -14,6 +14,8 @@ PACKAGES=(
 )
 # The sidebar draws the IP address in Open Sans.
 PACKAGES+=(fonts-open-sans)
+# The robot body's face animations are written as GIFs in the build.
+PACKAGES+=(libgif-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -37,9 +37,9 @@ void CameraFeed::send_road(const DemoDrive &drive, uint32_t frame_id) {
   announce(buf, frame_id, sof);
 }
 
-void CameraFeed::send_driver(const DemoDrive &drive, uint32_t frame_id) {
+void CameraFeed::send_driver(const DemoDrive &drive, uint32_t frame_id, bool rhd) {
   const uint64_t sof = nanos_since_boot();
   VisionBuf *buf = server_.get_buffer(VISION_STREAM_DRIVER);
-  face_.render(drive.state().t, drive.state().phase == Phase::ALERT_MID, buf->y, buf->u, buf->v);
+  face_.render(drive.state(), rhd, buf->y, buf->u, buf->v);
   announce(buf, frame_id, sof);
 }

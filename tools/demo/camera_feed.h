@@ -19,8 +19,8 @@ class CameraFeed {
   // Paints and announces one road frame of the drive's current state
   // (painted once per state: a standing drive repeats its picture).
   void send_road(const DemoDrive &drive, uint32_t frame_id);
-  // Announces one driver frame.
-  void send_driver(const DemoDrive &drive, uint32_t frame_id);
+  // Announces one driver frame, the driver on the side of the hand of drive.
+  void send_driver(const DemoDrive &drive, uint32_t frame_id, bool rhd = false);
 
   static const int BUFFERS = 4;
 

@@ -44,6 +44,6 @@ void CameraLoop::run() {
       feed_.send_road(*drive, ++road_frame_);
       publisher_.publish_all(*drive, opt, FeedClock::now(road_frame_));
     }
-    if (drive->state().ignition || with_driver) feed_.send_driver(*drive, ++driver_frame_);
+    if (drive->state().ignition || with_driver) feed_.send_driver(*drive, ++driver_frame_, opt.rhd);
   }
 }

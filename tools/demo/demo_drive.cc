@@ -2,14 +2,16 @@
 // subscribes to on the bus, and the road and driver pictures from an
 // in-process camera server.
 //
-//   demo_drive [--start SECONDS] [--seconds N] [--name NAME]
+//   demo_drive [--start SECONDS] [--seconds N] [--name NAME] [--body]
 //   demo_drive --timeline
 //
 // --start begins at that point of the script (see the phases printed as
 // they begin), --seconds stops after that much time (default: until SIGINT
 // or SIGTERM), --name is the camera server name (default "camerad"). The bus
 // and the parameter store follow LANVIK_PREFIX and LANVIK_PARAMS_DIR. It
-// prints "demo_drive: ready" once clients can connect. --timeline prints
+// prints "demo_drive: ready" once clients can connect. --body plays a robot
+// body instead of the car: always on, rolling about and resting, charging
+// at its dock. --timeline prints
 // the script's states, one line a second, without publishing anything.
 
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 
 #include "common/params.h"
 #include "tools/demo/camera_loop.h"
+#include "tools/demo/display_settings.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/offroad_params.h"
 
@@ -34,8 +37,9 @@ volatile std::sig_atomic_t stop = 0;
 void on_signal(int) { stop = 1; }
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: demo_drive [--start SECONDS] [--seconds N] [--name NAME]\n       demo_drive --timeline\n");
+  std::fprintf(
+      stderr,
+      "usage: demo_drive [--start SECONDS] [--seconds N] [--name NAME] [--body]\n       demo_drive --timeline\n");
   return 2;
 }
 
@@ -57,22 +61,19 @@ int print_timeline() {
 
 const double FRAME_PERIOD = 0.05;  // s, the road camera's 20 Hz
 
-int param_int(Params &params, const char *key, int fallback) {
-  const std::string v = params.get(key);
-  if (v.empty()) return fallback;
-  char *end = nullptr;
-  long n = std::strtol(v.c_str(), &end, 10);
-  return (*end == '\0' && n >= 0 && n <= 2) ? static_cast<int>(n) : fallback;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
   double start = 0, seconds = 0;
   std::string name = "camerad";
+  bool body = false;
   if (argc == 2 && std::string(argv[1]) == "--timeline") return print_timeline();
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
+    if (arg == "--body") {
+      body = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const char *value = argv[++i];
     char *end = nullptr;
@@ -110,6 +111,8 @@ int main(int argc, char **argv) {
   Params params;
   OffroadParams offroad;
   FeedOptions opt;
+  opt.body = body;
+  write_display_defaults(params);
   std::printf("demo_drive: ready\n");
   std::fflush(stdout);
 
@@ -135,11 +138,13 @@ int main(int argc, char **argv) {
     if (now >= next_params) {
       next_params = now + 1;
       opt.metric = params.getBool("IsMetric");
-      opt.following_profile = param_int(params, "qx_following_profile", 1);
-      opt.accel_profile = param_int(params, "qx_accel_profile", 1);
+      read_display_settings(params, &opt);
       driver_view = params.getBool("IsDriverViewEnabled");
+      opt.driver_view = driver_view;
+      opt.rhd = params.getBool("IsRhdDetected");
+      opt.logging_disabled = params.getBool("DisableLogging");
     }
-    offroad.update(st.ignition, st.t >= script::IGNITION_OFF);
+    offroad.update(st.ignition || opt.body, !opt.body && st.t >= script::IGNITION_OFF);
     if (&phase_at(st.t) != phase) {
       phase = &phase_at(st.t);
       std::printf("demo_drive: %5.1f s  %s\n", st.t, phase->name);

@@ -154,12 +154,27 @@ void DemoDrive::step() {
   st_.steering_pressed = t >= script::DISENGAGE - 0.5 && t < script::DISENGAGE + 1.5;
   st_.brake_pressed = t >= script::DISENGAGE && st_.ego.v > 0;
 
+  st_.left_blindspot = t >= script::BLINKER_ON && t < script::LEFT_BLINDSPOT_OFF;
+  st_.right_blindspot = t >= script::RIGHT_BLINDSPOT_ON && t < script::RIGHT_BLINDSPOT_OFF;
+
   update_lead(dt);
   update_planner();
 
   AccelLimits limits;
   if (t >= script::DISENGAGE) limits.min = -DRIVER_STOP_DECEL;
   step_longitudinal(&st_.ego, target_speed(), limits, dt);
+
+  // Stopped after the drive: hazard lights until parked, and the wheel
+  // turned to pull in.
+  const bool stopped = t >= script::DISENGAGE && t < script::PARK && st_.ego.v == 0;
+  if (stopped && st_.stopped_at == 0) st_.stopped_at = t;
+  if (!stopped) st_.stopped_at = 0;
+  st_.right_blinker = stopped;
+  st_.left_blinker = st_.left_blinker || stopped;
+  const double since_stop = stopped ? t - st_.stopped_at : -1;
+  st_.wheel_deg = since_stop >= script::WHEEL_FULL_TURN_AFTER_STOP ? script::WHEEL_FULL_TURN_DEG
+                  : since_stop >= script::WHEEL_TURN_AFTER_STOP    ? script::WHEEL_TURN_DEG
+                                                                   : 0;
   st_.d_car = planned_d(0);
   // What the car drives: the road's bend plus the lane change's own.
   const double dd = (planned_d(dt) - planned_d(-dt)) / (2 * dt);

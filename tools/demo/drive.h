@@ -22,6 +22,11 @@ struct DriveState {
   double curvature = 0;             // 1/m the car drives now
   tavlo::CarState::GearShifter gear = tavlo::CarState::GearShifter::PARK;
   bool left_blinker = false;
+  bool right_blinker = false;
+  bool left_blindspot = false;
+  bool right_blindspot = false;
+  double wheel_deg = 0;   // the driver's own turn of the wheel while standing
+  double stopped_at = 0;  // s into the loop the car stopped after the drive; 0 while not stopped
   bool steering_pressed = false;
   bool brake_pressed = false;
   bool gps_ok = false;

@@ -40,7 +40,10 @@ bool FeedPublisher::with_frames(const char *service) {
 
 void FeedPublisher::publish(const FeedService &s, const DemoDrive &drive, const FeedOptions &opt,
                             const FeedClock &clock) {
-  if (s.onroad_only && !drive.state().ignition) return;
+  // The preview, opened while parked, shows the driver-monitoring results.
+  const bool preview = opt.driver_view && strcmp(s.name, "driverState") == 0;
+  const bool on = drive.state().ignition || opt.body;
+  if (s.onroad_only && !on && !preview) return;
   MessageBuilder msg;
   if (build_message(s.name, drive, opt, clock, &msg)) pm_.send(s.name, msg);
 }

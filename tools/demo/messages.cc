@@ -8,6 +8,7 @@
 
 #include "common/timing.h"
 #include "tools/demo/camera_model.h"
+#include "tools/demo/driver_face.h"
 #include "tools/demo/model_output.h"
 
 using namespace tavlo;
@@ -15,6 +16,9 @@ using namespace tavlo;
 namespace {
 
 const float SET_SPEED_NOT_SET = 255;
+
+const double BODY_CYCLE = 60, BODY_ROLLING = 30;
+const double BODY_FULL = 0.9, BODY_LOW = 0.15;
 
 struct Ctx {
   const DemoDrive &drive;
@@ -36,9 +40,11 @@ void fill_xyzt(XYZTData::Builder b, const Trajectory &tr) {
 }
 
 // The hybrid's engine runs while it pulls; standing or coasting it is off.
+// Its speed rises with road speed and steeply with the load: full
+// acceleration takes it past 4000.
 float engine_rpm(const DriveState &st) {
   if (!st.ignition || st.ego.v < 3 || st.ego.a < -0.2) return 0;
-  return static_cast<float>(std::clamp(900 + st.ego.v * 55 + st.ego.a * 600, 900.0, 4500.0));
+  return static_cast<float>(std::clamp(900 + st.ego.v * 55 + std::max(st.ego.a, 0.0) * 1600, 900.0, 5500.0));
 }
 
 // The road name at the car's position.
@@ -116,7 +122,7 @@ void radar_state(const Ctx &c, Event::Builder e) {
 void device_state(const Ctx &c, Event::Builder e) {
   const DriveState &st = c.st;
   auto ds = e.initDeviceState();
-  ds.setStarted(st.ignition);
+  ds.setStarted(st.ignition || c.opt.body);
   // Parked in a garage before the drive: no network. Driving: LTE. Parked
   // at home after it: Wi-Fi. Online, the backend was reached 2 s ago.
   const bool home = st.t >= script::IGNITION_OFF;
@@ -154,19 +160,19 @@ void road_camera_state(const Ctx &c, Event::Builder e) {
 
 void morrik_states(const Ctx &c, Event::Builder e) {
   auto list = e.initMorrikStates(1);
-  list[0].setIgnitionLine(c.st.ignition);
-  list[0].setIgnitionCan(c.st.ignition);
+  list[0].setIgnitionLine(c.st.ignition || c.opt.body);
+  list[0].setIgnitionCan(c.st.ignition || c.opt.body);
   list[0].setMorrikType(MorrikState::MorrikType::MODEL2);
   list[0].setControlsAllowed(c.st.controls.enabled);
   list[0].setVoltage(c.st.ignition ? 14100 : 12400);
   list[0].setCurrent(c.st.ignition ? 1450 : 320);
 }
 
-void car_params(const Ctx &, Event::Builder e) {
+void car_params(const Ctx &c, Event::Builder e) {
   auto cp = e.initCarParams();
-  cp.setCarName("demo");
-  cp.setCarFingerprint("DEMO HYBRID SEDAN");
-  cp.setNotCar(false);
+  cp.setCarName(c.opt.body ? "body" : "demo");
+  cp.setCarFingerprint(c.opt.body ? "DEMO ROBOT BODY" : "DEMO HYBRID SEDAN");
+  cp.setNotCar(c.opt.body);
   cp.setLanvikLongitudinalControl(true);
   cp.setExperimentalLongitudinalAvailable(false);
   cp.setMinEnableSpeed(-1);
@@ -182,22 +188,34 @@ void driver_monitoring_state(const Ctx &c, Event::Builder e) {
   dm.setIsDistracted(distracted(c.st));
   dm.setAwarenessStatus(distracted(c.st) ? 0.3f : 1.0f);
   dm.setIsActiveMode(true);
-  dm.setIsRHD(false);
+  dm.setIsRHD(c.opt.rhd);
+}
+
+void body_car_state(const Ctx &c, Event::Builder e) {
+  const BodyMotion m = body_motion(c.st.t);
+  auto cs = e.initCarState();
+  cs.setVEgo(static_cast<float>(m.v));
+  cs.setVEgoCluster(static_cast<float>(m.v));
+  cs.setStandstill(m.v == 0);
+  cs.setFuelGauge(static_cast<float>(m.level));
+  cs.setCharging(m.charging);
+  cs.setGearShifter(CarState::GearShifter::DRIVE);
 }
 
 void car_state(const Ctx &c, Event::Builder e) {
+  if (c.opt.body) return body_car_state(c, e);
   const DriveState &st = c.st;
   auto cs = e.initCarState();
   cs.setVEgo(static_cast<float>(st.ego.v));
   cs.setVEgoCluster(static_cast<float>(st.ego.v));
   cs.setAEgo(static_cast<float>(st.ego.a));
-  cs.setSteeringAngleDeg(static_cast<float>(steering_angle_deg(st.curvature)));
-  cs.setSteeringPressed(st.steering_pressed);
+  cs.setSteeringAngleDeg(static_cast<float>(steering_angle_deg(st.curvature) + st.wheel_deg));
+  cs.setSteeringPressed(st.steering_pressed || st.wheel_deg != 0);
   cs.setGearShifter(st.gear);
   cs.setLeftBlinker(st.left_blinker && c.opt.blinkers);
-  cs.setRightBlinker(false);
-  cs.setLeftBlindspot(false);
-  cs.setRightBlindspot(false);
+  cs.setRightBlinker(st.right_blinker && c.opt.blinkers);
+  cs.setLeftBlindspot(st.left_blindspot && c.opt.blinkers);
+  cs.setRightBlindspot(st.right_blindspot && c.opt.blinkers);
   const bool standstill = st.ego.v < 0.01;
   cs.setBrakeLightsDEPRECATED(st.ignition && (st.brake_pressed || st.ego.a < -1.0 || standstill));
   cs.setEngineRPM(engine_rpm(st));
@@ -226,12 +244,15 @@ void manager_state(const Ctx &c, Event::Builder e) {
     const char *name;
     bool onroad;
   };
-  const Proc procs[] = {{"camerad", true}, {"modeld", true},       {"controlsd", true}, {"plannerd", true},
-                        {"radard", true},  {"dmonitoringd", true}, {"locationd", true}, {"deviced", false},
-                        {"ui", false},     {"updated", false}};
+  const Proc procs[] = {{"camerad", true},  {"modeld", true},       {"controlsd", true}, {"plannerd", true},
+                        {"radard", true},   {"dmonitoringd", true}, {"locationd", true}, {"loggerd", true},
+                        {"deviced", false}, {"ui", false},          {"updated", false}};
+  const bool on = c.st.ignition || c.opt.body;
   auto list = e.initManagerState().initProcesses(std::size(procs));
   for (size_t i = 0; i < std::size(procs); i++) {
-    const bool running = !procs[i].onroad || c.st.ignition;
+    // The logger runs while on, unless logging is switched off.
+    const bool logger = std::string_view(procs[i].name) == "loggerd";
+    const bool running = (!procs[i].onroad || on) && !(logger && c.opt.logging_disabled);
     list[i].setName(procs[i].name);
     list[i].setPid(running ? int32_t(1000 + i * 7) : 0);
     list[i].setRunning(running);
@@ -310,31 +331,32 @@ void live_map_data(const Ctx &c, Event::Builder e) {
   map.setSpeedLimitAheadDistance(static_cast<float>(st.dist_to_speed_limit));
   map.setTurnSpeedLimitValid(st.turn_speed > 0);
   map.setTurnSpeedLimit(static_cast<float>(st.turn_speed));
-  map.setLastGpsTimestamp(c.clock.wall_ms - 500);
-  map.setCurrentRoadName(road_name(st));
+  // Without a fix the map data is stale: no road name.
+  map.setLastGpsTimestamp(st.gps_ok ? c.clock.wall_ms - 500 : 0);
+  map.setCurrentRoadName(st.gps_ok ? road_name(st) : "");
 }
 
 void quarvex_conf(const Ctx &c, Event::Builder e) {
   auto q = e.initQuarvexConf();
   q.setQxAccelProfile(static_cast<uint8_t>(c.opt.accel_profile));
-  q.setQxAccelProfileCtrl(true);
+  q.setQxAccelProfileCtrl(c.opt.accel_ctrl);
   q.setQxAtl(0);
   q.setQxFollowingProfile(static_cast<uint8_t>(c.opt.following_profile));
-  q.setQxFollowingProfileCtrl(true);
+  q.setQxFollowingProfileCtrl(c.opt.following_ctrl);
   q.setQxIpAddr(c.opt.ip_address);
   q.setQxLocale(c.opt.metric ? "en-GB" : "en-US");
-  q.setQxMapd(true);
+  q.setQxMapd(c.opt.road_name);
   q.setQxUiBrightness(0);
-  q.setQxUiChevron(true);
+  q.setQxUiChevron(c.opt.chevron);
   q.setQxUiDisplayMode(0);
-  q.setQxUiDmCam(false);
-  q.setQxUiEvent(true);
-  q.setQxUiFace(true);
-  q.setQxUiLaneline(true);
-  q.setQxUiLeadInfo(true);
-  q.setQxUiRainbow(false);
-  q.setQxUiSide(true);
-  q.setQxUiSpeed(true);
+  q.setQxUiDmCam(c.opt.dm_cam);
+  q.setQxUiEvent(c.opt.events);
+  q.setQxUiFace(c.opt.face);
+  q.setQxUiLaneline(c.opt.lane_lines);
+  q.setQxUiLeadInfo(c.opt.lead_info);
+  q.setQxUiRainbow(c.opt.rainbow);
+  q.setQxUiSide(c.opt.side_panel);
+  q.setQxUiSpeed(c.opt.speed);
   q.setQxUiTop(c.opt.clock_bar);
 }
 
@@ -392,15 +414,18 @@ void sensor_events(const Ctx &c, Event::Builder e) {
 void driver_state(const Ctx &c, Event::Builder e) {
   auto ds = e.initDriverState();
   ds.setFrameId(c.clock.frame_id);
-  // Looking ahead, or to the side while distracted.
-  const float yaw = distracted(c.st) ? 0.45f : 0.02f;
+  // What the painted driver does: where the face is, how sure the model is.
+  const DriverPose pose = driver_pose(c.st);
+  const FaceEstimate f = face_estimate(pose, c.opt.rhd);
+  const float yaw = pose == DriverPose::TURNED_AWAY ? 0.45f : 0.02f;
   fill_list(ds.initFaceOrientation(3), std::array<float, 3>{0.01f, -0.05f, yaw});
-  fill_list(ds.initFaceOrientationStd(3), std::array<float, 3>{0.03f, 0.04f, 0.03f});
-  fill_list(ds.initFacePosition(2), std::array<float, 2>{0.0f, 0.0f});
+  fill_list(ds.initFaceOrientationStd(3), std::array<float, 3>{f.spread, f.spread * 0.8f, f.spread});
+  fill_list(ds.initFacePosition(2), std::array<float, 2>{f.x, f.y});
   fill_list(ds.initFacePositionStd(2), std::array<float, 2>{0.01f, 0.01f});
-  ds.setFaceProb(0.97f);
-  ds.setLeftEyeProb(0.93f);
-  ds.setRightEyeProb(0.94f);
+  ds.setFaceProb(f.prob);
+  const float eyes = pose == DriverPose::EMPTY_SEAT ? 0.01f : 0.93f;
+  ds.setLeftEyeProb(eyes);
+  ds.setRightEyeProb(eyes);
 }
 
 using Builder = void (*)(const Ctx &, Event::Builder);
@@ -463,6 +488,17 @@ const std::vector<FeedService> FEED_SERVICES = {
     {"sensorEvents", false},
     {"driverState", true},
 };
+
+BodyMotion body_motion(double t) {
+  const double u = std::fmod(std::max(t, 0.0), BODY_CYCLE);
+  if (u >= BODY_ROLLING) {
+    return {0, BODY_LOW + (BODY_FULL - BODY_LOW) * (u - BODY_ROLLING) / (BODY_CYCLE - BODY_ROLLING), true};
+  }
+  // Rolls for 8 s, rests for 2, three times; the battery drains throughout.
+  const double level = BODY_FULL - (BODY_FULL - BODY_LOW) * u / BODY_ROLLING;
+  const bool resting = std::fmod(u, 10.0) >= 8.0;
+  return {resting ? 0.0 : 0.6 + 0.4 * std::sin(2 * M_PI * u / 7.0), level, false};
+}
 
 FeedClock FeedClock::now(uint32_t frame_id) {
   struct timespec ts;

@@ -42,7 +42,11 @@ const double LEAD_BRAKES = 50;
 const double LEAD_SLOW_SPEED = 60 / 3.6;
 const double LEAD_PULLS_AWAY = 58;
 const double LEAD_FAST_SPEED = 125 / 3.6;
+// A car passes on the right: the right blind-spot warning alone.
+const double RIGHT_BLINDSPOT_ON = 66, RIGHT_BLINDSPOT_OFF = 70;
 const double BLINKER_ON = 76;
+// A car in the left blind spot while the blinker waits to change lane.
+const double LEFT_BLINDSPOT_OFF = 77.5;
 const double LANE_CHANGE_START = 78;
 const double LANE_CHANGE_DURATION = 5;
 const double BLINKER_OFF = 84;
@@ -53,6 +57,10 @@ const double SPEED_LIMIT_AHEAD = 350;  // m from where it is first shown
 const double ALERT_MID_START = 132, ALERT_MID_END = 138;
 const double ALERT_FULL_START = 140;
 const double DISENGAGE = 146;
+// Stopped after the disengagement: hazard lights, and the driver turns the
+// wheel to pull in (past 30 degrees, then past 50), seconds after the stop.
+const double WHEEL_TURN_AFTER_STOP = 1, WHEEL_FULL_TURN_AFTER_STOP = 3;
+const double WHEEL_TURN_DEG = 38, WHEEL_FULL_TURN_DEG = 62;
 const double PARK = 164;
 const double IGNITION_OFF = 168;
 const double LOOP = 180;

@@ -13,6 +13,8 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/body.h"
+#include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
@@ -27,9 +29,13 @@ namespace {
 const int SETTLE_TICKS = 64;
 // Camera frames every view must have shown before the picture.
 const int FRAMES_SHOWN = 3;
-// Explicit paints of a view whose blinker bars blink once per so many
-// paints (8 for a blinker alone): 11 leaves them lit, give or take a few.
-const int BLINKER_PAINTS = 11;
+// Most explicit paints of a road view until its edge bars are lit: a
+// blinker's bars change phase every 4 or 8 paints.
+const int MAX_BAR_PAINTS = 40;
+// Ticks that settle the body's battery filter (time constant 100 ticks).
+const int BODY_SETTLE_TICKS = 700;
+// The time the road view's clock bar shows in every picture.
+const QDateTime PINNED_CLOCK(QDate(2026, 6, 12), QTime(14, 32, 7));
 
 // Runs the event loop for a while, so queued signals and paints get done.
 void pump(int ms) {
@@ -73,6 +79,7 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
+  AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
@@ -82,7 +89,7 @@ Gallery::~Gallery() { offroad_.clear(); }
 void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) {
   if (frames) {
     if (drive.state().ignition) camera_.send_road(drive, ++road_frame_);
-    camera_.send_driver(drive, ++driver_frame_);
+    camera_.send_driver(drive, ++driver_frame_, opt.rhd);
   }
   publisher_.publish_all(drive, opt, FeedClock::now(road_frame_));
   QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
@@ -126,11 +133,18 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       screen.action == Screen::CONTROLS_END || screen.action == Screen::DIALOG) {
     return render_controls(screen, size);
   }
-  // The blinker stays off until the end: its bars blink with the paint
-  // count, which only a fixed number of paints makes repeatable.
+  // Blinkers and blind spots stay off until the end: their bars blink with
+  // the paint count, so the picture is taken once they are lit.
   FeedOptions opt;
-  opt.clock_bar = false;
   opt.blinkers = false;
+  const bool preview = screen.action == Screen::DRIVER_VIEW || screen.action == Screen::DRIVER_VIEW_RHD ||
+                       screen.action == Screen::DRIVER_VIEW_STARTING;
+  opt.driver_view = preview;
+  opt.rhd = screen.action == Screen::DRIVER_VIEW_RHD;
+  opt.body = screen.action == Screen::BODY || screen.action == Screen::BODY_RECORDING;
+  // The body's logger is off until the record button asks for it.
+  opt.logging_disabled = opt.body;
+  Params().putBool("IsRhdDetected", opt.rhd);
   DemoDrive parked, drive;
   drive.advance_to(screen.t);
   offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
@@ -155,26 +169,52 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       emit home->openSettings();
       break;
     case Screen::DRIVER_VIEW:
+    case Screen::DRIVER_VIEW_RHD:
+    case Screen::DRIVER_VIEW_STARTING:
       home->showDriverView(true);
       break;
     case Screen::SIDEBAR:
       home->showSidebar(true);
+      break;
+    case Screen::BODY:
+    case Screen::BODY_RECORDING:
       break;
     default:  // NONE; the controls page is rendered above
       break;
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
 
-  settle_cameras(shown, drive, opt);
+  if (BodyWindow *body = window->findChild<BodyWindow *>(); body && opt.body) {
+    // The battery filter settled on this moment's level, the logger's
+    // state confirmed after a tap, and the face on its first frame.
+    for (int i = 0; i < BODY_SETTLE_TICKS; i++) step(drive, opt, false);
+    if (screen.action == Screen::BODY_RECORDING) {
+      body->btn->click();
+      // The process manager starts the logger as the parameter asks.
+      opt.logging_disabled = Params().getBool("DisableLogging");
+      pump(600);
+      for (int i = 0; i < 2; i++) step(drive, opt, false);
+    }
+    body->currentMovie()->setPaused(true);
+    body->currentMovie()->jumpToFrame(0);
+  }
+  if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
   shown->repaint();
   pump(50);
-  if (drive.state().left_blinker) {
+  const DriveState &st = drive.state();
+  const bool left_bars = st.left_blinker || st.left_blindspot;
+  const bool right_bars = st.right_blinker || st.right_blindspot;
+  if (left_bars || right_bars) {
     opt.blinkers = true;
     step(drive, opt, false);
     pump(50);
     for (CameraWidget *cw : visible_cameras(shown)) {
-      for (int i = 0; i < BLINKER_PAINTS; i++) cw->repaint();
+      auto *road = qobject_cast<AnnotatedCameraWidget *>(cw);
+      if (!road) continue;
+      auto lit = [&] { return (!left_bars || road->edgeBarsLit(true)) && (!right_bars || road->edgeBarsLit(false)); };
+      for (int i = 0; i < MAX_BAR_PAINTS && !lit(); i++) road->repaint();
+      if (!lit()) fprintf(stderr, "screen_gallery: %s: the edge bars never lit together\n", screen.name);
     }
   }
   QImage image = grab(shown);

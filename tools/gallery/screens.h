@@ -7,15 +7,19 @@
 // done on the interface before the picture is taken.
 struct Screen {
   enum Action {
-    NONE,          // as the interface shows itself
-    CLOSE_NOTICE,  // the offroad home's notice closed: its main page
-    SETTINGS,      // the settings opened from the sidebar
-    DRIVER_VIEW,   // the driver camera preview opened
-    SIDEBAR,       // onroad, the sidebar shown by a tap
-    CONTROLS,      // the controls page (every settings row) at its top
-    CONTROLS_MID,  // the controls page scrolled half way: the switches
-    CONTROLS_END,  // the controls page scrolled to its end
-    DIALOG,        // on the controls page, the dialog of the screen's name
+    NONE,                  // as the interface shows itself
+    CLOSE_NOTICE,          // the offroad home's notice closed: its main page
+    SETTINGS,              // the settings opened from the sidebar
+    DRIVER_VIEW,           // the driver camera preview opened
+    DRIVER_VIEW_RHD,       // the same in a right-hand-drive car
+    DRIVER_VIEW_STARTING,  // the preview opened before any driver frame
+    SIDEBAR,               // onroad, the sidebar shown by a tap
+    BODY,                  // a robot body instead of the car
+    BODY_RECORDING,        // the same, after a tap on the record button
+    CONTROLS,              // the controls page (every settings row) at its top
+    CONTROLS_MID,          // the controls page scrolled half way: the switches
+    CONTROLS_END,          // the controls page scrolled to its end
+    DIALOG,                // on the controls page, the dialog of the screen's name
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows

@@ -33,6 +33,54 @@
         <source>LIMIT</source>
         <translation>LIMIT</translation>
     </message>
+    <message>
+        <source>REAL STEER</source>
+        <translation>LENKWINKEL</translation>
+    </message>
+    <message>
+        <source>Lat Ctrl</source>
+        <translation>Querregler</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ENG RPM</source>
+        <translation>MOTOR U/MIN</translation>
+    </message>
+    <message>
+        <source>RELAX</source>
+        <translation>LOCKER</translation>
+    </message>
+    <message>
+        <source>FAR</source>
+        <translation>WEIT</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>NAH</translation>
+    </message>
+    <message>
+        <source>FOLLOW</source>
+        <translation>ABSTAND</translation>
+    </message>
+    <message>
+        <source>NOR</source>
+        <translation>NOR</translation>
+    </message>
+    <message>
+        <source>SPT</source>
+        <translation>SPT</translation>
+    </message>
+    <message>
+        <source>ECO</source>
+        <translation>ECO</translation>
+    </message>
+    <message>
+        <source>ACCEL</source>
+        <translation>BESCHL.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -214,6 +262,13 @@
     <message>
         <source>Select a language</source>
         <translation>Wähle eine Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>DriverViewScene</name>
+    <message>
+        <source>camera starting</source>
+        <translation>Kamera startet</translation>
     </message>
 </context>
 <context>

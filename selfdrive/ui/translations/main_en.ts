@@ -33,6 +33,54 @@
         <source>LIMIT</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>REAL STEER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lat Ctrl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENG RPM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RELAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FOLLOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SPT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ECO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ACCEL</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -213,6 +261,13 @@
     </message>
     <message>
         <source>Select a language</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DriverViewScene</name>
+    <message>
+        <source>camera starting</source>
         <translation type="unfinished" />
     </message>
 </context>

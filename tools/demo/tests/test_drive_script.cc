@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/demo/drive.h"
+#include "tools/demo/driver_face.h"
 #include "tools/demo/messages.h"
 #include "tools/demo/model_output.h"
 
@@ -205,6 +206,186 @@ TEST(DriveScript, AlertsAndDisengagement) {
   EXPECT_LT(car.getAEgo(), -1);
   EXPECT_FALSE(Read(off, "carControl").getCarControl().getLongActive());
   EXPECT_EQ(drive_at(165).state().ego.v, 0);
+}
+
+// The moments that reach each of the road view's overlay rules.
+TEST(DriveScript, OverlayEvents) {
+  // Edge bars: which blinkers and blind spots the car reports.
+  struct Bars {
+    double t;
+    bool left_blinker, right_blinker, left_blind, right_blind;
+  } bars[] = {
+      {60, false, false, false, false},  {68, false, false, false, true},  // a car passing on the right, no blinker
+      {76.8, true, false, true, false},                                    // blinker on, a car in the left blind spot
+      {80.5, true, false, false, false},                                   // changing lane
+      {90, false, false, false, false},
+  };
+  for (const auto &b : bars) {
+    SCOPED_TRACE(b.t);
+    auto car = Read(drive_at(b.t), "carState").getCarState();
+    EXPECT_EQ(car.getLeftBlinker(), b.left_blinker);
+    EXPECT_EQ(car.getRightBlinker(), b.right_blinker);
+    EXPECT_EQ(car.getLeftBlindspot(), b.left_blind);
+    EXPECT_EQ(car.getRightBlindspot(), b.right_blind);
+  }
+  // The car waits with the blinker until the blind spot is clear.
+  EXPECT_EQ(drive_at(77.4).ego_lane(), 2);
+  EXPECT_LT(script::LEFT_BLINDSPOT_OFF, script::LANE_CHANGE_START);
+
+  // Stopped after the disengagement: hazard lights, then the wheel turned
+  // past 30 degrees and past 50, with the engine off; all gone when parked.
+  DemoDrive rolling = drive_at(150);
+  auto braking = Read(rolling, "carState").getCarState();
+  EXPECT_FALSE(braking.getLeftBlinker() || braking.getRightBlinker());
+  EXPECT_TRUE(braking.getBrakeLightsDEPRECATED());
+  double stop = 150;
+  while (drive_at(stop).state().ego.v > 0) stop += 0.5;
+  ASSERT_LT(stop + script::WHEEL_FULL_TURN_AFTER_STOP + 1, script::PARK);
+  for (double dt : {0.5, 1.5, 3.5}) {
+    SCOPED_TRACE(dt);
+    auto car = Read(drive_at(stop + dt), "carState").getCarState();
+    EXPECT_TRUE(car.getLeftBlinker() && car.getRightBlinker());
+    EXPECT_FALSE(car.getLeftBlindspot() || car.getRightBlindspot());
+    EXPECT_EQ(car.getEngineRPM(), 0);
+    const double angle = std::fabs(car.getSteeringAngleDeg());
+    if (dt < 1) EXPECT_LT(angle, 30);
+    if (dt > 1 && dt < 3) EXPECT_TRUE(angle > 30 && angle <= 50) << angle;
+    if (dt > 3) EXPECT_GT(angle, 50);
+  }
+  auto parked = Read(drive_at(script::PARK + 1), "carState").getCarState();
+  EXPECT_FALSE(parked.getLeftBlinker() || parked.getRightBlinker());
+  EXPECT_LT(std::fabs(parked.getSteeringAngleDeg()), 30);
+
+  // Full acceleration takes the engine past 4000 rpm; cruising it is lower;
+  // standing it is off.
+  auto pulling = Read(drive_at(32), "carState").getCarState();
+  EXPECT_GT(pulling.getAEgo(), 1.2);
+  EXPECT_GE(pulling.getEngineRPM(), 4000);
+  EXPECT_LT(Read(drive_at(94), "carState").getCarState().getEngineRPM(), 4000);
+  EXPECT_GT(Read(drive_at(94), "carState").getCarState().getEngineRPM(), 0);
+  EXPECT_EQ(Read(drive_at(18), "carState").getCarState().getEngineRPM(), 0);
+  // Brake lights while braking or standing, not while cruising.
+  EXPECT_TRUE(Read(drive_at(18), "carState").getCarState().getBrakeLightsDEPRECATED());
+  EXPECT_FALSE(Read(drive_at(94), "carState").getCarState().getBrakeLightsDEPRECATED());
+
+  // Before the GPS fix the map data is stale and names no road.
+  auto no_fix = Read(drive_at(14), "liveMapData").getLiveMapData();
+  EXPECT_LT(no_fix.getLastGpsTimestamp(), 1'700'000'000'000LL - 10'000);
+  EXPECT_TRUE(std::string(no_fix.getCurrentRoadName()).empty());
+  EXPECT_FALSE(Read(drive_at(14), "liveLocationKalman").getLiveLocationKalman().getGpsOK());
+}
+
+// Parked, the driver goes through every pose; driverState matches what is
+// painted, and the face position follows the hand of drive.
+TEST(DriveScript, DriverPosesAndTheirEstimates) {
+  struct Case {
+    double t;
+    DriverPose pose;
+  } cases[] = {{2, DriverPose::CENTRED},      {6, DriverPose::LEANING},
+               {10, DriverPose::TURNED_AWAY}, {174, DriverPose::EMPTY_SEAT},
+               {60, DriverPose::CENTRED},     {135, DriverPose::TURNED_AWAY}};  // distracted while driving
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.t);
+    DemoDrive d = drive_at(c.t);
+    EXPECT_EQ(driver_pose(d.state()), c.pose);
+    for (bool rhd : {false, true}) {
+      FeedOptions opt;
+      opt.rhd = rhd;
+      MessageBuilder msg;
+      ASSERT_TRUE(build_message("driverState", d, opt, FeedClock{}, &msg));
+      auto ds = msg.getRoot<Event>().asReader().getDriverState();
+      const FaceEstimate f = face_estimate(c.pose, rhd);
+      EXPECT_FLOAT_EQ(ds.getFaceProb(), f.prob);
+      ASSERT_EQ(ds.getFacePosition().size(), 2u);
+      EXPECT_FLOAT_EQ(ds.getFacePosition()[0], f.x);
+      EXPECT_FLOAT_EQ(ds.getFacePosition()[1], f.y);
+      const float spread = std::max(ds.getFaceOrientationStd()[0], ds.getFaceOrientationStd()[1]);
+      if (c.pose == DriverPose::EMPTY_SEAT) {
+        EXPECT_LE(ds.getFaceProb(), 0.5f);
+      } else {
+        EXPECT_GT(ds.getFaceProb(), 0.5f);
+        // A face turned away is found but uncertain: a faded box.
+        EXPECT_EQ(spread > 0.1f, c.pose == DriverPose::TURNED_AWAY);
+      }
+      MessageBuilder dm_msg;
+      ASSERT_TRUE(build_message("driverMonitoringState", d, opt, FeedClock{}, &dm_msg));
+      EXPECT_EQ(dm_msg.getRoot<Event>().asReader().getDriverMonitoringState().getIsRHD(), rhd);
+    }
+  }
+  // A driver sitting upright is in the middle of the strip on either side
+  // (a right-hand-drive box sits a twentieth of a strip further out), and
+  // a leaning one is off the middle, lower down.
+  for (bool rhd : {false, true}) {
+    const FaceEstimate centred = face_estimate(DriverPose::CENTRED, rhd);
+    EXPECT_NEAR(centred.x, rhd ? -0.05 : 0, 0.01);
+    EXPECT_NEAR(centred.y, 0, 0.01);
+    const FaceEstimate leaning = face_estimate(DriverPose::LEANING, rhd);
+    EXPECT_GT(std::fabs(leaning.x - centred.x), 0.1);
+    EXPECT_GT(leaning.y, 0.03);
+  }
+}
+
+// The robot body: not a car, always on; it rolls and rests with its
+// battery draining, then charges at its dock.
+TEST(DriveScript, RobotBody) {
+  FeedOptions opt;
+  opt.body = true;
+  auto read = [&](double t, const char *service) {
+    static std::deque<MessageBuilder> kept;
+    MessageBuilder &msg = kept.emplace_back();
+    EXPECT_TRUE(build_message(service, drive_at(t), opt, FeedClock{}, &msg));
+    return msg.getRoot<Event>().asReader();
+  };
+  EXPECT_TRUE(read(5, "carParams").getCarParams().getNotCar());
+  EXPECT_TRUE(read(5, "deviceState").getDeviceState().getStarted());
+  EXPECT_FALSE(Read(drive_at(5), "carParams").getCarParams().getNotCar());
+
+  double prev_level = 2;
+  bool moved = false, rested = false;
+  for (double t = 0.5; t < 30; t += 0.5) {
+    auto cs = read(t, "carState").getCarState();
+    EXPECT_FALSE(cs.getCharging()) << t;
+    EXPECT_LT(cs.getFuelGauge(), prev_level) << t;
+    prev_level = cs.getFuelGauge();
+    (cs.getVEgo() >= 0.01f ? moved : rested) = true;
+  }
+  EXPECT_TRUE(moved && rested);
+  EXPECT_LT(prev_level, 0.25f);  // low by the end of its round
+  for (double t = 31; t < 60; t += 0.5) {
+    auto cs = read(t, "carState").getCarState();
+    EXPECT_TRUE(cs.getCharging()) << t;
+    EXPECT_EQ(cs.getVEgo(), 0) << t;
+    EXPECT_GT(cs.getFuelGauge(), prev_level) << t;
+    prev_level = cs.getFuelGauge();
+  }
+}
+
+// The logger runs while on, unless logging is switched off.
+TEST(DriveScript, LoggerFollowsDisableLogging) {
+  struct Case {
+    double t;
+    bool body, disabled, running;
+  } cases[] = {{60, false, false, true},
+               {60, false, true, false},
+               {5, false, false, false},
+               {5, true, false, true},
+               {5, true, true, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t << " body " << c.body << " disabled " << c.disabled);
+    FeedOptions opt;
+    opt.body = c.body;
+    opt.logging_disabled = c.disabled;
+    MessageBuilder msg;
+    ASSERT_TRUE(build_message("managerState", drive_at(c.t), opt, FeedClock{}, &msg));
+    int found = 0;
+    for (auto p : msg.getRoot<Event>().asReader().getManagerState().getProcesses()) {
+      if (std::string(p.getName()) == "loggerd") {
+        found++;
+        EXPECT_EQ(p.getRunning(), c.running);
+      }
+    }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 TEST(DriveConsistency, PathSpeedAndLaneLinesAgree) {

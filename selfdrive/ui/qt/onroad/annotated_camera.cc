@@ -237,7 +237,10 @@ void AnnotatedCameraWidget::drawWorldObjects(QPainter &p, UIState *s) {
                qxUiLeadInfo);
     }
   }
-  // Then the extra information overlays: top bar (qxUiTop), side panel
-  // (qxUiSide), the profile buttons, the road-name bar (qx_mapd) and the
-  // blinker and blind-spot bars.
+  const auto car_state = sm["carState"].getCarState();
+  if (qxUiTop) drawTopbar(p, car_state);
+  if (qxUiSide) drawSidebar(p, car_state);
+  drawBtns(p, s->scene);
+  if (qx_mapd) drawBottomBar(p);
+  drawIndicators(p, car_state);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -14,6 +15,7 @@
 class PubMaster;
 class QPainter;
 class UIState;
+struct UIScene;
 
 // The road view: the road camera with the model's geometry, the extra
 // information overlays and the heads-up display painted over it. The onroad
@@ -73,6 +75,13 @@ class AnnotatedCameraWidget : public CameraWidget {
 
   ExperimentalButton *experimental_btn;
 
+  // The top bar's clock shows this time while it is valid (pictures and
+  // tests), the current time otherwise. For every road view of the process.
+  static void pinClock(const QDateTime &time);
+  static QDateTime clockTime();
+  // Whether one side's blinker and blind-spot bars are in their lit phase.
+  bool edgeBarsLit(bool left) const { return left ? indicators_show_left : indicators_show_right; }
+
  protected:
   void paintGL() override;
   void initializeGL() override;
@@ -89,6 +98,19 @@ class AnnotatedCameraWidget : public CameraWidget {
                 float radar_d_rel, float v_ego, float radar_v_rel, bool isMetric, bool displayLeadStats);
   // The acceleration bar at the right edge, accel in m/s^2.
   void knightScanner(QPainter &p, float accel);
+
+  // The extra information overlays, over the world objects. drawIndicators
+  // advances the blink state of the edge bars on every call.
+  void drawTopbar(QPainter &p, const tavlo::CarState::Reader &car_state);
+  void drawSidebar(QPainter &p, const tavlo::CarState::Reader &car_state);
+  void paintBtn(QPainter &p, int x, int y, const QString &main, const QString &sub);
+  void drawBtns(QPainter &p, const UIScene &scene);
+  void drawBottomBar(QPainter &p);
+  void drawIndicators(QPainter &p, const tavlo::CarState::Reader &car_state);
+  // The turn-speed warning: a triangle in rc with the advised speed, the
+  // distance and an arrow for the bend's side; faded while not active.
+  void drawTurnSpeedSign(QPainter &p, QRect rc, const QString &turn_speed, const QString &sub_text, int curv_sign,
+                         bool is_active);
 
   // Text and icon helpers. drawText, qxDrawText and drawColoredText centre
   // the text horizontally on x with its baseline at y; drawCenteredText

@@ -129,9 +129,9 @@ void AnnotatedCameraWidget::drawHud(QPainter &p) {
     drawText(p, rect().center().x(), 290, speedUnit, 200);
   }
 
-  // Turn-speed sign (showTurnSpeedLimit): drawTurnSpeedSign in the rectangle
-  // from (60, 490) to (243, 691) with turnSpeedLimit, mtscSubText,
-  // curveSign and mtscActive, with the extra overlays.
+  if (showTurnSpeedLimit) {
+    drawTurnSpeedSign(p, QRect(QPoint(60, 490), QPoint(243, 691)), turnSpeedLimit, mtscSubText, curveSign, mtscActive);
+  }
 
   // Driver-monitoring face.
   if (qxUiFace && !hideDM) {

@@ -151,7 +151,7 @@ class TestWindow : public OnroadWindow {
 class OnroadWindowTest : public ::testing::Test {
  protected:
   TestEnv env;
-  DrivenState d{{"controlsState", "longitudinalPlan"}};
+  DrivenState d{{"controlsState", "longitudinalPlan", "liveCalibration"}};
   std::unique_ptr<TestWindow> w;
 
   void SetUp() override {
@@ -188,6 +188,15 @@ class OnroadWindowTest : public ::testing::Test {
     return rec.texts;
   }
   void tap(QPoint at) { QTest::mouseClick(w.get(), Qt::LeftButton, {}, at); }
+  // A calibration after going onroad: the road view draws its world
+  // objects, the profile buttons with them.
+  void calibrate() {
+    MessageBuilder msg;
+    msg.initEvent().initLiveCalibration().setCalStatus(1);
+    d.pm->send("liveCalibration", msg);
+    d.tick();
+    ASSERT_TRUE(d.state->worldObjectsVisible());
+  }
 };
 
 TEST_F(OnroadWindowTest, BorderColourByStatus) {
@@ -325,6 +334,13 @@ TEST_F(OnroadWindowTest, ProfileButtonsCycle) {
   };
   Params params;
   UIScene &scene = d.state->scene;
+  // Not drawn before the calibration: nothing is taken.
+  scene.qxFollowingProfileCtrl = scene.qxAccelProfileCtrl = true;
+  tap(follow_slot);
+  tap(second_slot);
+  EXPECT_EQ(params.get("qx_following_profile"), "");
+  EXPECT_EQ(params.get("qx_accel_profile"), "");
+  calibrate();
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.param << " follow " << c.follow_ctrl << " accel " << c.accel_ctrl);
     scene.qxFollowingProfileCtrl = c.follow_ctrl;
@@ -355,6 +371,41 @@ TEST_F(OnroadWindowTest, ProfileButtonsCycle) {
   // the window's own coordinates would give, but outside the drawn one, misses.
   tap(QPoint(W - 1 - 380 + 150, H - 240 + 150));
   EXPECT_EQ(params.get("qx_following_profile"), "");
+}
+
+// Every corner pixel of each drawn square is in it; the pixel diagonally
+// outside each corner, and beside it on either axis, is not.
+TEST_F(OnroadWindowTest, ProfileButtonCornersHitAndOnePixelOutsideMisses) {
+  calibrate();
+  Params params;
+  UIScene &scene = d.state->scene;
+  scene.qxFollowingProfileCtrl = scene.qxAccelProfileCtrl = true;
+  const QPoint origin = w->nvg->mapTo(w.get(), QPoint());
+  const int right = w->nvg->width() - 1, top = w->nvg->height() - 240;
+  struct Square {
+    int left;
+    const char *param;
+  } squares[] = {{right - 380, "qx_following_profile"}, {right - 550, "qx_accel_profile"}};
+  for (const auto &sq : squares) {
+    SCOPED_TRACE(sq.param);
+    const QPoint corners[] = {{sq.left, top}, {sq.left + 159, top}, {sq.left, top + 159}, {sq.left + 159, top + 159}};
+    const QPoint out[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int i = 0; i < 4; i++) {
+      params.remove(sq.param);
+      scene.qxFollowingProfile = scene.qxAccelProfile = 0;
+      tap(origin + corners[i]);
+      EXPECT_EQ(params.get(sq.param), "1") << "corner " << i;
+      for (QPoint step : {out[i], QPoint(out[i].x(), 0), QPoint(0, out[i].y())}) {
+        const QPoint at = corners[i] + step;
+        // Beside a corner that faces the other square is that square's gap.
+        params.remove("qx_following_profile");
+        params.remove("qx_accel_profile");
+        tap(origin + at);
+        EXPECT_EQ(params.get("qx_following_profile"), "") << at.x() << "," << at.y();
+        EXPECT_EQ(params.get("qx_accel_profile"), "") << at.x() << "," << at.y();
+      }
+    }
+  }
 }
 
 TEST_F(OnroadWindowTest, SpeedLimitSignTapToggles) {
