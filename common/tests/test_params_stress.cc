@@ -264,7 +264,7 @@ TEST(ParamsStress, TwentyCreatorsOfOneStoreKeepEveryKey) {
       if (name != ".lock" && name != env.prefix()) extras.insert(name);
     }
     EXPECT_EQ(extras.size(), 1u) << "losers remove their store directories";
-    EXPECT_EQ(extras.count(util::readlink(p.getParamPath()).substr(root.size() + 1)), 1u);
+    EXPECT_EQ(extras.count(util::readlink(p.getParamPath())), 1u);
   }
   printf("store creation: %d rounds of %d processes, %d keys lost\n", kRounds, kProcs, lost);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -72,6 +73,10 @@ class AnnotatedCameraWidget : public CameraWidget {
   void drawHud(QPainter &p);
 
   ExperimentalButton *experimental_btn;
+  // Where the last paint drew the profile buttons, in this widget's
+  // coordinates; empty while a button is not drawn. The onroad window takes
+  // taps only inside a drawn button.
+  QRect following_profile_btn, accel_profile_btn;
 
  protected:
   void paintGL() override;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The profile buttons as the road view draws them, in its coordinates.
-const int qx_btn_wh = 160;
-const int qx_btn_wh_gap = 10;
 // The speed-limit sign, in window coordinates.
 const QRect speed_limit_sign_rect(QPoint(10, 227), QPoint(293, 510));
 
@@ -88,19 +85,14 @@ void OnroadWindow::paintEvent(QPaintEvent *event) {
 void OnroadWindow::mousePressEvent(QMouseEvent *e) {
   UIScene &scene = state->scene;
   // The buttons are drawn by the road view inside the border: test the tap
-  // in its coordinates so the hit squares are the squares on screen.
+  // in its coordinates against the squares it drew. Where none is drawn the
+  // tap goes on to the parent (the sidebar toggle).
   const QPoint p = nvg->mapFrom(this, e->pos());
-  const int right = nvg->width() - 1;
-  const int top = nvg->height() - 240;
-  const int slot = right - 210;
-
-  const QRect following_btn(slot - (qx_btn_wh + qx_btn_wh_gap), top, qx_btn_wh, qx_btn_wh);
-  if (scene.qxFollowingProfileCtrl && following_btn.contains(p)) {
+  if (scene.qxFollowingProfileCtrl && nvg->following_profile_btn.contains(p)) {
     btnTriggered("qx_following_profile", scene.qxFollowingProfile, 0, 2);
     return;
   }
-  const int accel_left = slot - (qx_btn_wh + qx_btn_wh_gap) * (scene.qxFollowingProfileCtrl ? 2 : 1);
-  if (scene.qxAccelProfileCtrl && QRect(accel_left, top, qx_btn_wh, qx_btn_wh).contains(p)) {
+  if (scene.qxAccelProfileCtrl && nvg->accel_profile_btn.contains(p)) {
     btnTriggered("qx_accel_profile", scene.qxAccelProfile, 0, 2);
     return;
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -305,37 +306,28 @@ TEST_F(OnroadWindowTest, SameAlertWithNewColourRepaints) {
   EXPECT_EQ(w->alerts->background(), bg_colors[STATUS_ALERT]);
 }
 
-// The buttons as the road view draws them: 160 px squares 240 px above its
-// bottom, the first 380 px left of its right edge, the next 170 px further.
-TEST_F(OnroadWindowTest, ProfileButtonsCycle) {
+// Taps cycle a profile inside the square the road view drew for its
+// button (in the view's coordinates, inside the border).
+TEST_F(OnroadWindowTest, ProfileButtonsCycleWhereDrawn) {
   const QPoint origin = w->nvg->mapTo(w.get(), QPoint());
-  const int right = w->nvg->width() - 1;  // in the view
-  // The centre of the first slot, in window coordinates.
-  const QPoint follow_slot = origin + QPoint(right - 380 + 80, w->nvg->height() - 240 + 80);
-  const QPoint second_slot = follow_slot - QPoint(170, 0);
-  struct Case {
-    bool follow_ctrl, accel_ctrl;
-    QPoint at;
-    const char *param;
-  } cases[] = {
-      {true, false, follow_slot, "qx_following_profile"},
-      {true, true, follow_slot, "qx_following_profile"},
-      {true, true, second_slot, "qx_accel_profile"},
-      {false, true, follow_slot, "qx_accel_profile"},
-  };
+  const QRect follow_btn(w->nvg->width() - 380, w->nvg->height() - 240, 160, 160);
+  const QRect accel_btn = follow_btn.translated(-170, 0);
+  w->nvg->following_profile_btn = follow_btn;
+  w->nvg->accel_profile_btn = accel_btn;
+  const QPoint follow_at = origin + follow_btn.center(), accel_at = origin + accel_btn.center();
+
   Params params;
   UIScene &scene = d.state->scene;
-  for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.param << " follow " << c.follow_ctrl << " accel " << c.accel_ctrl);
-    scene.qxFollowingProfileCtrl = c.follow_ctrl;
-    scene.qxAccelProfileCtrl = c.accel_ctrl;
-    int &value = std::string(c.param) == "qx_following_profile" ? scene.qxFollowingProfile : scene.qxAccelProfile;
+  scene.qxFollowingProfileCtrl = scene.qxAccelProfileCtrl = true;
+  for (auto [at, param] : {std::pair{follow_at, "qx_following_profile"}, std::pair{accel_at, "qx_accel_profile"}}) {
+    SCOPED_TRACE(param);
+    int &value = std::string(param) == "qx_following_profile" ? scene.qxFollowingProfile : scene.qxAccelProfile;
     for (auto [from, to] : {std::pair{0, "1"}, std::pair{1, "2"}, std::pair{2, "0"}, std::pair{7, "0"}}) {
       value = from;
       params.remove("qx_last_modified");
       const qint64 before = QDateTime::currentMSecsSinceEpoch();
-      tap(c.at);
-      EXPECT_EQ(params.get(c.param), to) << "from " << from;
+      tap(at);
+      EXPECT_EQ(params.get(param), to) << "from " << from;
       const qint64 stamp = QString::fromStdString(params.get("qx_last_modified")).toLongLong();
       EXPECT_GE(stamp, before);
       EXPECT_LE(stamp, QDateTime::currentMSecsSinceEpoch());
@@ -343,18 +335,36 @@ TEST_F(OnroadWindowTest, ProfileButtonsCycle) {
   }
   params.remove("qx_following_profile");
   params.remove("qx_accel_profile");
-  // Just outside a square, or with its button hidden: nothing written.
-  scene.qxFollowingProfileCtrl = true;
-  scene.qxAccelProfileCtrl = false;
-  for (QPoint miss : {second_slot, follow_slot + QPoint(81, 0), follow_slot + QPoint(0, 81)}) {
+  // Just outside a square, or inside it in the window's own coordinates
+  // but outside the drawn one: nothing written.
+  for (QPoint miss : {follow_at + QPoint(81, 0), follow_at + QPoint(0, 81), follow_btn.topLeft() + QPoint(5, 5)}) {
     tap(miss);
     EXPECT_EQ(params.get("qx_following_profile"), "") << miss.x() << "," << miss.y();
     EXPECT_EQ(params.get("qx_accel_profile"), "");
   }
-  // The squares are the road view's, inside the border: a tap in the square
-  // the window's own coordinates would give, but outside the drawn one, misses.
-  tap(QPoint(W - 1 - 380 + 150, H - 240 + 150));
-  EXPECT_EQ(params.get("qx_following_profile"), "");
+}
+
+// Until a paint draws the buttons (or with their option off) a tap in the
+// lower right writes nothing and goes on to the parent, where it toggles
+// the sidebar.
+TEST_F(OnroadWindowTest, ProfileTapsNeedADrawnButton) {
+  const QPoint origin = w->nvg->mapTo(w.get(), QPoint());
+  const QRect follow_btn(w->nvg->width() - 380, w->nvg->height() - 240, 160, 160);
+  Params params;
+  UIScene &scene = d.state->scene;
+  const struct { bool drawn, ctrl; } cases[] = {{false, true}, {false, false}, {true, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "drawn " << c.drawn << " ctrl " << c.ctrl);
+    w->nvg->following_profile_btn = w->nvg->accel_profile_btn = c.drawn ? follow_btn : QRect();
+    scene.qxFollowingProfileCtrl = scene.qxAccelProfileCtrl = c.ctrl;
+    for (QPoint at : {origin + follow_btn.center(), origin + follow_btn.center() - QPoint(170, 0)}) {
+      QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(w.get(), &press);
+      EXPECT_FALSE(press.isAccepted()) << "the tap must reach the parent";
+      EXPECT_EQ(params.get("qx_following_profile"), "");
+      EXPECT_EQ(params.get("qx_accel_profile"), "");
+    }
+  }
 }
 
 TEST_F(OnroadWindowTest, SpeedLimitSignTapToggles) {
