@@ -67,6 +67,14 @@ int start_reaper(const std::string &shm_dir, const std::string &tmp_dir) {
 
 }  // namespace
 
+int stress_scale() {
+  const char *env = getenv("LANVIK_STRESS_SCALE");
+  if (env == nullptr || *env == '\0') return 1;
+  char *end = nullptr;
+  long v = strtol(env, &end, 10);
+  return (*end == '\0' && v >= 1 && v <= 100000) ? int(v) : 1;
+}
+
 bool remove_tree(const std::string &path) {
   std::error_code ec;
   std::filesystem::remove_all(path, ec);

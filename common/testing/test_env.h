@@ -29,3 +29,8 @@ class TestEnv {
 
 // Removes a directory tree; returns false when something could not be removed.
 bool remove_tree(const std::string &path);
+
+// How many times larger the stress and crash tests run: the value of
+// LANVIK_STRESS_SCALE (a whole number from 1 to 100000), else 1. The tests
+// check the same things at every scale; CI runs them at 1.
+int stress_scale();
