@@ -35,10 +35,11 @@ const std::vector<const char *> kInterfaceServices(std::begin(UI_SERVICES), std:
 //
 // The parent publishes numbered messages as fast as it can; the child takes
 // them as fast as it can and reports how many arrived and when the last one
-// did. The rate is what arrived per second from the first send to the last
-// receipt: both transports drop what a slow reader cannot take (the
+// did. Both transports drop what a slow reader cannot take (the
 // shared-memory ring laps the reader, ZeroMQ's publisher drops above its
-// high-water mark), so this is the rate a subscriber is actually served.
+// high-water mark), so the figure compared is messages received per second
+// (from the first send to the last receipt): what a subscriber is actually
+// served. The send rate is reported beside it.
 // Before timing, probes are sent until the child has seen one: a ZeroMQ
 // subscription takes a moment to reach the publisher, and a shared-memory
 // reader registers again once a new publisher has taken the queue.
@@ -107,11 +108,17 @@ void select_transport(bool zmq, const std::string &prefix) {
   }
 }
 
-// Returns messages per second, or 0 when the exchange failed.
-double stream_rate(bool zmq, const StreamSpec &stream, const std::string &prefix, double *delivered) {
+struct StreamRates {
+  double received_per_s = 0;  // 0 when the exchange failed
+  double sent_per_s = 0;
+  double delivered = 0;  // fraction of the messages sent
+  double seconds = 0;    // first send to last receipt
+};
+
+StreamRates stream_rate(bool zmq, const StreamSpec &stream, const std::string &prefix) {
   select_transport(zmq, prefix);
   int ready[2], result_pipe[2];
-  if (pipe(ready) != 0 || pipe(result_pipe) != 0) return 0;
+  if (pipe(ready) != 0 || pipe(result_pipe) != 0) return {};
   pid_t pid = fork();  // before any ZeroMQ context exists in this process
   if (pid == 0) {
     close(ready[0]);
@@ -122,7 +129,7 @@ double stream_rate(bool zmq, const StreamSpec &stream, const std::string &prefix
   close(ready[1]);
   close(result_pipe[1]);
 
-  double rate = 0;
+  StreamRates rates;
   {
     std::unique_ptr<Context> ctx(Context::create());
     std::unique_ptr<PubSocket> pub(PubSocket::create(ctx.get(), "modelV2"));
@@ -147,42 +154,46 @@ double stream_rate(bool zmq, const StreamSpec &stream, const std::string &prefix
     if (ok) {
       int64_t t0 = steady_ns();
       for (int i = 0; i < stream.count && ok; i++) ok = send_seq(uint64_t(i)) >= 0;
+      const int64_t sent_ns = steady_ns();
       // The end marker can be dropped like any message: repeat it.
       while (ok && ::poll(&pfd, 1, 10) == 0) send_seq(kQuit);
       StreamResult result;
       ok = ok && read(result_pipe[0], &result, sizeof(result)) == sizeof(result);
       if (ok && result.received > 0) {
-        rate = result.received / ((result.last_ns - t0) * 1e-9);
-        *delivered = double(result.received) / stream.count;
+        rates.seconds = (result.last_ns - t0) * 1e-9;
+        rates.received_per_s = result.received / rates.seconds;
+        rates.sent_per_s = stream.count / ((sent_ns - t0) * 1e-9);
+        rates.delivered = double(result.received) / stream.count;
       }
     }
     int status = 0;
     if (!ok) kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rate = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rates = StreamRates();
   }
   close(ready[0]);
   close(result_pipe[0]);
   select_transport(false, prefix);
-  return rate;
+  return rates;
 }
 
 std::string g_prefix;
-double g_rate[2][2] = {};       // [zmq][1 MiB]
-double g_delivered[2][2] = {};  // fraction of the messages sent
+StreamRates g_stream[2][2];  // [zmq][1 MiB]
 
 void BM_Stream(benchmark::State &state) {
   bool zmq = state.range(0) != 0;
   bool big = state.range(1) != 0;
   StreamSpec stream = big ? StreamSpec{1 << 20, 300} : StreamSpec{1024, 200000};
-  double rate = 0;
+  StreamRates rates;
   for (auto _ : state) {
-    rate = stream_rate(zmq, stream, g_prefix, &g_delivered[zmq][big]);
-    state.SetIterationTime(rate > 0 ? stream.count / rate : 1);
+    rates = stream_rate(zmq, stream, g_prefix);
+    state.SetIterationTime(rates.received_per_s > 0 ? rates.seconds : 1);
   }
-  g_rate[zmq][big] = rate;
-  state.counters["messages_per_s"] = rate;
-  if (rate == 0) state.SkipWithError("the exchange failed");
+  g_stream[zmq][big] = rates;
+  state.counters["received_per_s"] = rates.received_per_s;
+  state.counters["sent_per_s"] = rates.sent_per_s;
+  state.counters["delivered"] = rates.delivered;
+  if (rates.received_per_s == 0) state.SkipWithError("the exchange failed");
 }
 BENCHMARK(BM_Stream)
     ->ArgNames({"zmq", "1MiB"})
@@ -389,12 +400,13 @@ int main(int argc, char **argv) {
   run_benchmarks(argc, argv);
 
   for (int big = 0; big < 2; big++) {
-    if (g_rate[0][big] > 0 && g_rate[1][big] > 0) {
+    const StreamRates &shm = g_stream[0][big], &zmq = g_stream[1][big];
+    if (shm.received_per_s > 0 && zmq.received_per_s > 0) {
       std::printf(
-          "%s between two processes: shared memory %.0f messages/s (%.0f%% of those sent arrived), ZeroMQ %.0f "
-          "messages/s (%.0f%%): %.2fx\n",
-          big ? "1 MiB" : "1 KiB", g_rate[0][big], 100 * g_delivered[0][big], g_rate[1][big], 100 * g_delivered[1][big],
-          g_rate[0][big] / g_rate[1][big]);
+          "%s between two processes, messages received per second: shared memory %.0f (sent %.0f/s, %.0f%% "
+          "arrived), ZeroMQ %.0f (sent %.0f/s, %.0f%% arrived): %.2fx\n",
+          big ? "1 MiB" : "1 KiB", shm.received_per_s, shm.sent_per_s, 100 * shm.delivered, zmq.received_per_s,
+          zmq.sent_per_s, 100 * zmq.delivered, shm.received_per_s / zmq.received_per_s);
     }
   }
   if (g_ping_pong[0] > 0 && g_ping_pong[1] > 0) {
@@ -402,9 +414,9 @@ int main(int argc, char **argv) {
         "1 KiB one at a time (send, then wait for the echo): shared memory %.0f round trips/s, ZeroMQ %.0f: %.2fx\n",
         g_ping_pong[0], g_ping_pong[1], g_ping_pong[0] / g_ping_pong[1]);
   }
-  if (g_rate[0][0] > 0 && g_rate[1][0] > 0) {
-    add_goal("shared-memory vs ZeroMQ message rate, 1 KiB between two processes", g_rate[0][0] / g_rate[1][0], 10.0,
-             false);
+  if (g_stream[0][0].received_per_s > 0 && g_stream[1][0].received_per_s > 0) {
+    add_goal("shared-memory vs ZeroMQ messages received per second, 1 KiB between two processes",
+             g_stream[0][0].received_per_s / g_stream[1][0].received_per_s, 10.0, false);
   }
   double poll_ns = bench_ns("BM_PollIdle"), update_ns = bench_ns("BM_SubMasterUpdateIdle");
   if (poll_ns > 0 && update_ns > 0) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "common/bus_prefix.h"
 #include "common/swaglog.h"
 #include "common/util.h"
 
@@ -19,7 +20,14 @@ namespace {
 volatile sig_atomic_t params_do_exit = 0;
 void params_sig_handler(int) { params_do_exit = 1; }
 
+// Temporary value files. Writers that follow the published steps create a
+// ".tmp_value_XXXXXX" file and write and sync it before they take the lock;
+// such a name may belong to a live writer at any time and is never removed
+// by anybody else. Names made while holding the lock get the longer prefix
+// below: one left in the root while the lock is free belongs to a writer
+// killed before its rename, and the next lock holder removes it.
 const char TMP_VALUE_PREFIX[] = ".tmp_value_";
+const char LOCKED_TMP_VALUE_PREFIX[] = ".tmp_value_lock_";
 
 const std::unordered_map<std::string, uint32_t> &key_table() {
   static const auto *table = [] {
@@ -87,7 +95,11 @@ bool create_store(const std::string &root, const std::string &link) {
 
   std::string dir = root + "/.tmp_XXXXXX";
   if (mkdtemp(dir.data()) == nullptr) return false;
-  if (symlink(dir.c_str(), link.c_str()) == 0) return true;
+  // The link names its sibling by the bare name: it resolves the same
+  // whether the root was given as a relative path, or was moved or mounted
+  // elsewhere since.
+  const std::string target = dir.substr(root.size() + 1);
+  if (symlink(target.c_str(), link.c_str()) == 0) return true;
   int err = errno;
   rmdir(dir.c_str());
   if (err == EEXIST && stat(link.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
@@ -107,23 +119,25 @@ bool ensure_params_path(const std::string &root, const std::string &link) {
   return create_store(root, link);
 }
 
-// Temporary value files get their name only under the writers' lock, right
-// before the rename, so any name left in the root while the lock is free
-// belongs to a writer that was killed there. Removed by the next writer.
+// Removes the names that writers killed while holding the lock left behind.
+// Only the lock holder may call it.
 void remove_stale_values(const std::string &root) {
   DIR *d = opendir(root.c_str());
   if (d == nullptr) return;
   while (struct dirent *e = readdir(d)) {
-    if (strncmp(e->d_name, TMP_VALUE_PREFIX, sizeof(TMP_VALUE_PREFIX) - 1) == 0) unlinkat(dirfd(d), e->d_name, 0);
+    if (strncmp(e->d_name, LOCKED_TMP_VALUE_PREFIX, sizeof(LOCKED_TMP_VALUE_PREFIX) - 1) == 0) {
+      unlinkat(dirfd(d), e->d_name, 0);
+    }
   }
   closedir(d);
 }
 
-// Gives the unnamed file fd a fresh ".tmp_value_XXXXXX" name in root.
-bool link_tmpfile(int fd, const std::string &root, std::string &name) {
+// Gives the unnamed file fd a fresh name in root, starting with prefix.
+// Fails (errno set) when there is no /proc to name it through.
+bool link_tmpfile(int fd, const std::string &root, const char *prefix, std::string &name) {
   std::string proc_path = "/proc/self/fd/" + std::to_string(fd);
   for (int i = 0; i < 10; i++) {
-    name = root + "/" + TMP_VALUE_PREFIX + util::random_string(6);
+    name = root + "/" + prefix + util::random_string(6);
     if (linkat(AT_FDCWD, proc_path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     if (errno != EEXIST) break;
   }
@@ -131,15 +145,43 @@ bool link_tmpfile(int fd, const std::string &root, std::string &name) {
   return false;
 }
 
+// Writes value into a new named temporary file "<root>/<prefix>XXXXXX" and
+// syncs it. Returns its descriptor (name in path), or PARAMS_FAILED /
+// PARAMS_SHORT_WRITE with nothing left behind.
+int write_named_tmpfile(const std::string &root, const char *prefix, const char *value, size_t size,
+                        std::string &path) {
+  path = root + "/" + prefix + "XXXXXX";
+  int fd = mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    path.clear();
+    return PARAMS_FAILED;
+  }
+  ssize_t n = util::retry_eintr([&] { return write(fd, value, size); });
+  int r = n < 0 || size_t(n) != size                          ? PARAMS_SHORT_WRITE
+          : util::retry_eintr([&] { return fsync(fd); }) != 0 ? PARAMS_FAILED
+                                                              : fd;
+  if (r < 0) {
+    close(fd);
+    unlink(path.c_str());
+    path.clear();
+  }
+  return r;
+}
+
+// The root and link name as every Params object resolves them. An empty
+// LANVIK_PREFIX is unset: the link is never the root itself.
+void resolve_layout(const std::string &path, std::string &root, std::string &prefix) {
+  std::string name = bus_prefix();
+  prefix = "/" + (name.empty() ? std::string("d") : name);
+  root = path;
+  if (root.empty()) root = util::getenv("LANVIK_PARAMS_DIR", "");
+  if (root.empty()) root = "/data/params";
+}
+
 }  // namespace
 
 Params::Params(const std::string &path) {
-  const char *env_prefix = getenv("LANVIK_PREFIX");
-  prefix = "/" + std::string(env_prefix ? env_prefix : "d");
-  params_path = path;
-  if (params_path.empty()) params_path = util::getenv("LANVIK_PARAMS_DIR", "");
-  if (params_path.empty()) params_path = "/data/params";
-
+  resolve_layout(path, params_path, prefix);
   if (!ensure_params_path(params_path, params_path + prefix)) {
     throw std::runtime_error(util::string_format("Failed to ensure params path, errno=%d", errno));
   }
@@ -215,26 +257,37 @@ int Params::put(const char *key, const char *value, size_t value_size) {
   int tmp_fd =
       util::retry_eintr([&] { return open(params_path.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); });
   const bool unnamed = tmp_fd >= 0;
-  if (!unnamed) {
-    tmp_path = params_path + "/" + TMP_VALUE_PREFIX + "XXXXXX";
-    tmp_fd = mkostemp(tmp_path.data(), O_CLOEXEC);
-    if (tmp_fd < 0) return PARAMS_FAILED;
+  if (unnamed) {
+    ssize_t n = util::retry_eintr([&] { return write(tmp_fd, value, value_size); });
+    int r = n < 0 || size_t(n) != value_size                        ? PARAMS_SHORT_WRITE
+            : util::retry_eintr([&] { return fsync(tmp_fd); }) != 0 ? PARAMS_FAILED
+                                                                    : PARAMS_OK;
+    if (r != PARAMS_OK) {
+      close(tmp_fd);
+      return r;
+    }
+  } else {
+    tmp_fd = write_named_tmpfile(params_path, TMP_VALUE_PREFIX, value, value_size, tmp_path);
+    if (tmp_fd < 0) return tmp_fd;
   }
 
   int result = PARAMS_FAILED;
   bool renamed = false;
   do {
-    ssize_t n = util::retry_eintr([&] { return write(tmp_fd, value, value_size); });
-    if (n < 0 || size_t(n) != value_size) {
-      result = PARAMS_SHORT_WRITE;
-      break;
-    }
-    if (util::retry_eintr([&] { return fsync(tmp_fd); }) != 0) break;
-
     StoreLock lock(params_path);
     if (unnamed) {
+      // A writer that could not take the lock uses a name nobody sweeps.
+      const char *prefix = lock.held() ? LOCKED_TMP_VALUE_PREFIX : TMP_VALUE_PREFIX;
       if (lock.held()) remove_stale_values(params_path);
-      if (!link_tmpfile(tmp_fd, params_path, tmp_path)) break;
+      if (!link_tmpfile(tmp_fd, params_path, prefix, tmp_path)) {
+        // Naming goes through /proc; without it, write a named copy now.
+        close(tmp_fd);
+        tmp_fd = write_named_tmpfile(params_path, prefix, value, value_size, tmp_path);
+        if (tmp_fd < 0) {
+          result = tmp_fd;
+          break;
+        }
+      }
     }
     if (rename(tmp_path.c_str(), dest.c_str()) != 0) break;
     renamed = true;
@@ -242,7 +295,7 @@ int Params::put(const char *key, const char *value, size_t value_size) {
     result = fsync_dir(getParamPath()) == 0 ? PARAMS_OK : PARAMS_NOT_DURABLE;
   } while (false);
 
-  close(tmp_fd);
+  if (tmp_fd >= 0) close(tmp_fd);
   // After a rename the name may already belong to another writer's file.
   if (!renamed && !tmp_path.empty()) unlink(tmp_path.c_str());
   return result;
@@ -267,4 +320,11 @@ void Params::clearAll(ParamKeyType type) {
     }
   }
   fsync_dir(dir);
+}
+
+bool Params::storeExists(const std::string &path) {
+  std::string root, prefix;
+  resolve_layout(path, root, prefix);
+  struct stat st;
+  return stat((root + prefix).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

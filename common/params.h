@@ -26,9 +26,10 @@ enum ParamsResult : int {
 // readers never lock.
 //
 // Layout under the root ("/data/params", or $LANVIK_PARAMS_DIR when set and
-// no path is given): a symbolic link named "d" (or $LANVIK_PREFIX) to the
-// private store directory ".tmp_XXXXXX", the lock file ".lock" and the
-// ".tmp_value_XXXXXX" files of writes in progress.
+// no path is given): a symbolic link named "d" (or $LANVIK_PREFIX when set
+// and not empty) to the private store directory ".tmp_XXXXXX", named by its
+// bare name, the lock file ".lock" and the ".tmp_value_*" files of writes in
+// progress.
 //
 // Keys become file names: an empty key, ".", ".." and keys containing "/" or
 // NUL are refused (get returns empty, put and remove PARAMS_FAILED).
@@ -38,6 +39,8 @@ class Params {
   // Throws std::runtime_error("Failed to ensure params path, errno=N") when
   // the layout cannot be created.
   explicit Params(const std::string &path = {});
+  // Whether the store a Params(path) would use exists; creates nothing.
+  static bool storeExists(const std::string &path = {});
 
   std::vector<std::string> allKeys() const;
   bool checkKey(const std::string &key) const;

@@ -142,7 +142,12 @@ void cloudlog_common(int levelnum, const char *filename, int lineno, const char 
   std::string out(1, char(levelnum));
   out += record.dump(-1, ' ', false, json::error_handler_t::replace);
 
-  if (levelnum >= s.print_level) printf("%s: %s\n", filename, msg);
+  // Flushed per record: with standard output in a file, the last lines
+  // before a crash are the ones that matter.
+  if (levelnum >= s.print_level) {
+    printf("%s: %s\n", filename, msg);
+    fflush(stdout);
+  }
   if (s.sock) zmq_send(s.sock, out.data(), out.size(), ZMQ_DONTWAIT);
 }
 

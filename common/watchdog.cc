@@ -5,13 +5,15 @@
 
 #include <cstdlib>
 
+#include "common/bus_prefix.h"
 #include "common/util.h"
 
 std::string watchdog_path() {
   // Built on every kick from the current pid, so a forked child never
   // writes into its parent's heartbeat.
   std::string path = "/dev/shm/";
-  if (const char *prefix = getenv("LANVIK_PREFIX")) path += std::string(prefix) + "/";
+  std::string prefix = bus_prefix();
+  if (!prefix.empty()) path += prefix + "/";
   return path + "wd_" + std::to_string(getpid());
 }
 

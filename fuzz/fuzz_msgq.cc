@@ -3,7 +3,14 @@
 // mapping, hang, or deliver a record that does not fit.
 //
 // Input: 456 header bytes, then the data area (up to kData bytes). One byte
-// of options follows the header: reader slot and conflation.
+// of options follows the header: reader slot (bits 0-4), whether the slot
+// is still this reader's (bit 6: clear means it was taken from us, so the
+// reader registers again against the file's reader count, evicting all when
+// it reads full) and conflation (bit 7).
+//
+// A reader writes only its slot words and the reader count: the
+// publisher's write position and uid must come out as the publisher left
+// them.
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -45,13 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (uid != 0) *q.read_uids[i] = (uid & 0xFFFFFFFF00000000ull) | tid;
   }
 
-  // Take over a slot as it stands in the file.
-  q.reader_id = options % NUM_READERS;
-  q.read_uid_local = *q.read_uids[q.reader_id];
+  // Take over a slot as it stands in the file, or one that was ours before
+  // somebody else wrote its uid.
+  q.reader_id = (options & 0x1F) % NUM_READERS;
+  const uint64_t slot_uid = *q.read_uids[q.reader_id];
+  q.read_uid_local = (options & 0x40) ? slot_uid : ~slot_uid;
   q.read_conflate = options & 0x80;
   q.write_uid_local = *q.write_uid;
+  const uint64_t write_uid = *q.write_uid;
 
   for (int i = 0; i < 8; i++) {
+    const uint64_t write_pointer = *q.write_pointer;
     msgq_msg_ready(&q);
     msgq_msg_t msg;
     int r = msgq_msg_recv(&msg, &q);
@@ -60,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       if (size_t(r) > kData) __builtin_trap();
       msgq_msg_close(&msg);
     }
+    if (q.reader_id < 0 || q.reader_id >= NUM_READERS) __builtin_trap();
+    if (*q.write_uid != write_uid || *q.write_pointer != write_pointer) __builtin_trap();
     if (i == 3) {
       char payload[24] = "from the fuzzer";
       msgq_msg_t out = {sizeof(payload), payload};

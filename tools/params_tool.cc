@@ -138,7 +138,7 @@ int main(int argc, char **argv) {
   // Reading commands never create a store where there is none.
   std::string effective_root = !root.empty() ? root : util::getenv("LANVIK_PARAMS_DIR", "");
   if (effective_root.empty()) effective_root = "/data/params";
-  if (cmd != "put" && !util::file_exists(effective_root)) {
+  if (cmd != "put" && !Params::storeExists(effective_root)) {
     fprintf(stderr, "params_tool: no parameter store at %s\n", effective_root.c_str());
     return 1;
   }

@@ -5,7 +5,9 @@
 // Gives a test process a private bus prefix (a fresh directory under
 // /dev/shm, exported as LANVIK_PREFIX) and a private temporary directory
 // (also exported as LANVIK_PARAMS_DIR for the parameter store). Both are
-// removed with everything in them when the object goes away.
+// removed with everything in them when the object goes away, and in any
+// case once the test process and the children it forked have ended (also
+// after a crash, a kill or _exit()).
 class TestEnv {
  public:
   TestEnv();
@@ -22,7 +24,13 @@ class TestEnv {
   std::string shm_dir_;
   std::string tmp_dir_;
   int owner_pid_;
+  int reaper_fd_ = -1;
 };
 
 // Removes a directory tree; returns false when something could not be removed.
 bool remove_tree(const std::string &path);
+
+// How many times larger the stress and crash tests run: the value of
+// LANVIK_STRESS_SCALE (a whole number from 1 to 100000), else 1. The tests
+// check the same things at every scale; CI runs them at 1.
+int stress_scale();

@@ -5,6 +5,7 @@
 //   flood:N       N level-20 records numbered 0..N-1
 //   badutf8       a record whose text is not valid UTF-8
 //   sleep:MS      waits, so that a slow collector connection can settle
+//   abort         ends the process with abort() (no exit-time flushing)
 
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,8 @@ int main(int argc, char **argv) {
       for (int k = 0; k < n; k++) cloudlog(CLOUDLOG_INFO, "flood %d", k);
     } else if (kind == "badutf8") {
       cloudlog(CLOUDLOG_INFO, "bad \xff\xfe utf8");
+    } else if (kind == "abort") {
+      std::abort();
     } else if (kind == "sleep") {
       util::sleep_for(atoi(text.c_str()));
     } else if (kind == "t") {

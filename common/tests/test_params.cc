@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -51,10 +52,10 @@ TEST_F(ParamsTest, LayoutUnderTheRoot) {
   struct stat st;
   ASSERT_EQ(lstat(store().c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+  // The link names its sibling directory by the bare name.
   std::string target = util::readlink(store());
-  EXPECT_EQ(util::dir_name(target), root());
-  EXPECT_EQ(tmp_dirs(), std::set<std::string>{target.substr(root().size() + 1)});
-  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(tmp_dirs(), std::set<std::string>{target});
+  ASSERT_EQ(stat((root() + "/" + target).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u) << "the store directory is private";
 
   // A second object reuses the store.
@@ -67,7 +68,7 @@ TEST_F(ParamsTest, LinkNameFollowsPrefix) {
   struct Case {
     const char *prefix;  // null: unset
     const char *link;
-  } cases[] = {{nullptr, "d"}, {"x", "x"}};
+  } cases[] = {{nullptr, "d"}, {"", "d"}, {"x", "x"}};
   for (const auto &c : cases) {
     if (c.prefix) {
       setenv("LANVIK_PREFIX", c.prefix, 1);
@@ -105,7 +106,7 @@ TEST_F(ParamsTest, DanglingLinkIsReplaced) {
   Params p;
   ASSERT_EQ(p.put("IsMetric", "1"), 0);
   std::string old_target = util::readlink(store());
-  ASSERT_TRUE(remove_tree(old_target));
+  ASSERT_TRUE(remove_tree(root() + "/" + old_target));
 
   Params fresh;
   EXPECT_NE(util::readlink(store()), old_target);
@@ -225,15 +226,57 @@ TEST_F(ParamsTest, FailedWritesKeepTheOldValue) {
   EXPECT_TRUE(root_extras().empty());
 }
 
-// A name left by a writer killed between naming its file and the rename is
-// removed by the next writer.
+// A name left by a writer killed under the lock, between naming its file
+// and the rename, is removed by the next writer.
 TEST_F(ParamsTest, StaleTemporaryNamesAreSwept) {
   Params p;
-  const std::string stale = root() + "/.tmp_value_Ab12Cd";
+  const std::string stale = root() + "/.tmp_value_lock_Ab12Cd";
   ASSERT_EQ(util::write_file(stale.c_str(), "partial", 7, O_WRONLY | O_CREAT), 0);
   ASSERT_EQ(p.put("IsMetric", "1"), 0);
   EXPECT_FALSE(util::file_exists(stale));
   EXPECT_TRUE(root_extras().empty());
+}
+
+// Another process writing the published way (named temporary file, written
+// and synced before it takes the lock) keeps its file through our writes,
+// and its rename then succeeds.
+TEST_F(ParamsTest, PeersWritesInProgressAreLeftAlone) {
+  Params p;
+  const std::string peer = root() + "/.tmp_value_Xy12Zw";
+  ASSERT_EQ(util::write_file(peer.c_str(), "peer", 4, O_WRONLY | O_CREAT), 0);
+  ASSERT_EQ(p.put("IsMetric", "1"), 0);
+  ASSERT_EQ(p.remove("IsMetric"), 0);
+  p.clearAll(ALL);
+  ASSERT_EQ(p.put("IsMetric", "0"), 0);
+  EXPECT_EQ(util::read_file(peer), "peer");
+  ASSERT_EQ(rename(peer.c_str(), p.getParamPath("DongleId").c_str()), 0);
+  EXPECT_EQ(p.get("DongleId"), "peer");
+}
+
+// The root given as a relative path: the link still resolves, nothing leaks
+// on later constructions, and the store survives the root being moved.
+TEST_F(ParamsTest, RelativeRootAndMovedRoot) {
+  const std::string cwd = std::filesystem::current_path();
+  ASSERT_EQ(chdir(env.tmp_dir().c_str()), 0);
+  {
+    Params p("relstore");
+    EXPECT_EQ(p.put("IsMetric", "1"), 0);
+    EXPECT_EQ(p.get("IsMetric"), "1");
+    Params again("relstore");
+    EXPECT_EQ(again.get("IsMetric"), "1");
+    EXPECT_EQ(again.put("DongleId", "abc"), 0);
+  }
+  ASSERT_EQ(chdir(cwd.c_str()), 0);
+  const std::string moved = env.tmp_dir() + "/moved";
+  ASSERT_EQ(rename((env.tmp_dir() + "/relstore").c_str(), moved.c_str()), 0);
+  Params p(moved);
+  EXPECT_EQ(p.get("IsMetric"), "1");
+  EXPECT_EQ(p.get("DongleId"), "abc");
+  int dirs = 0;
+  for (const auto &e : std::filesystem::directory_iterator(moved)) {
+    dirs += e.is_directory() && !e.is_symlink();
+  }
+  EXPECT_EQ(dirs, 1) << "one store directory, however often it was opened";
 }
 
 TEST_F(ParamsTest, WritesGoOnWhenTheLockCannotBeTaken) {
@@ -334,6 +377,49 @@ TEST_F(ParamsTest, ClearAllByFlag) {
   EXPECT_TRUE(util::file_exists(store() + "/subdir"));
 }
 
+// The key list of the data file beside this test, in its order: name and
+// flags as the table must have them.
+std::vector<std::pair<std::string, uint32_t>> expected_keys() {
+  static const std::map<std::string, uint32_t> flag_bits = {{"PERSISTENT", PERSISTENT},
+                                                            {"CLEAR_ON_MANAGER_START", CLEAR_ON_MANAGER_START},
+                                                            {"CLEAR_ON_IGNITION_ON", CLEAR_ON_IGNITION_ON},
+                                                            {"CLEAR_ON_IGNITION_OFF", CLEAR_ON_IGNITION_OFF},
+                                                            {"DONT_LOG", DONT_LOG}};
+  std::vector<std::pair<std::string, uint32_t>> keys;
+  std::istringstream in(util::read_file(PARAM_KEYS_FILE));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, flags, flag;
+    fields >> name >> flags;
+    uint32_t bits = 0;
+    std::istringstream parts(flags);
+    while (std::getline(parts, flag, '|')) {
+      auto it = flag_bits.find(flag);
+      EXPECT_NE(it, flag_bits.end()) << line;
+      if (it != flag_bits.end()) bits |= it->second;
+    }
+    keys.emplace_back(name, bits);
+  }
+  return keys;
+}
+
+// The table against the independent list: same names, same order, same flags.
+TEST(ParamKeys, TableMatchesTheKeyList) {
+  TestEnv env;
+  Params p;
+  const auto expected = expected_keys();
+  ASSERT_EQ(expected.size(), 216u) << PARAM_KEYS_FILE;
+  ASSERT_EQ(std::size(PARAM_KEYS), expected.size());
+  for (size_t i = 0; i < expected.size(); i++) {
+    const auto &[name, flags] = expected[i];
+    EXPECT_EQ(PARAM_KEYS[i].name, name) << "entry " << i + 1;
+    EXPECT_TRUE(p.checkKey(name)) << name;
+    EXPECT_EQ(uint32_t(p.getKeyType(name)), flags) << name;
+  }
+}
+
 TEST(ParamKeys, Table) {
   TestEnv env;
   Params p;
@@ -343,7 +429,6 @@ TEST(ParamKeys, Table) {
     names.insert(k.name);
     combos[k.flags]++;
     EXPECT_TRUE(p.checkKey(k.name)) << k.name;
-    EXPECT_EQ(uint32_t(p.getKeyType(k.name)), k.flags) << k.name;
     bool persistent = k.flags & PERSISTENT;
     bool clearable = k.flags & (CLEAR_ON_MANAGER_START | CLEAR_ON_IGNITION_ON | CLEAR_ON_IGNITION_OFF);
     EXPECT_NE(persistent, clearable) << k.name;

@@ -1,6 +1,7 @@
 // The store under real processes: writers killed with SIGKILL at random
 // moments, concurrent writers and readers on one key, and many processes
-// creating the same fresh store at once.
+// creating the same fresh store at once. LANVIK_STRESS_SCALE multiplies the
+// kills, the race's duration and the creation rounds.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -107,7 +108,7 @@ TEST(ParamsStress, WritersKilledAtRandomNeverTearAValue) {
   ASSERT_EQ(p.put(key, make_value(0, 0, 300000)), 0);
 
   Reader reader(key);
-  constexpr int kKills = 200;
+  const int kKills = 200 * stress_scale();
   std::mt19937 rng(12345);
   int changed = 0, checked_after_kill = 0, torn_after_kill = 0;
   size_t max_tmp = 0;
@@ -161,8 +162,9 @@ TEST(ParamsStress, WritersKilledAtRandomNeverTearAValue) {
       kKills, checked_after_kill, (unsigned long long)counts.reads, (unsigned long long)(counts.torn + torn_after_kill),
       changed, max_tmp);
   RecordProperty("kills", kKills);
-  RecordProperty("reads_checked", int(checked_after_kill + counts.reads));
-  RecordProperty("torn", int(counts.torn + torn_after_kill));
+  RecordProperty("reads_checked", std::to_string(checked_after_kill + counts.reads));
+  RecordProperty("torn", std::to_string(counts.torn + torn_after_kill));
+  RecordProperty("changed", changed);
 }
 
 TEST(ParamsStress, TwoWritersAndAReaderOnOneKey) {
@@ -183,7 +185,7 @@ TEST(ParamsStress, TwoWritersAndAReaderOnOneKey) {
       Params w;
       std::mt19937 r(id);
       Result res = {0, 0};
-      auto end = Clock::now() + std::chrono::milliseconds(2500);
+      auto end = Clock::now() + std::chrono::milliseconds(2500) * stress_scale();
       for (uint64_t seq = 0; Clock::now() < end; seq++) {
         res.puts++;
         res.failures += w.put(key, make_value(id, seq, 64 + r() % 65536)) != 0;
@@ -214,13 +216,17 @@ TEST(ParamsStress, TwoWritersAndAReaderOnOneKey) {
   EXPECT_EQ(count_tmp_values(util::dir_name(p.getParamPath())), 0u);
   printf("concurrency: %d puts by two writers, %llu reads, %llu torn\n", puts, (unsigned long long)counts.reads,
          (unsigned long long)counts.torn);
+  RecordProperty("puts", puts);
+  RecordProperty("reads", std::to_string(counts.reads));
+  RecordProperty("torn", std::to_string(counts.torn));
 }
 
 // Twenty processes create the same fresh store at once; each writes its own
 // key. A creator that re-pointed the link would hide the others' values.
 TEST(ParamsStress, TwentyCreatorsOfOneStoreKeepEveryKey) {
   TestEnv env;
-  constexpr int kRounds = 10, kProcs = 20;
+  const int kRounds = 10 * stress_scale();
+  constexpr int kProcs = 20;
   int lost = 0;
   for (int round = 0; round < kRounds; round++) {
     const std::string root = env.tmp_dir() + "/race" + std::to_string(round);
@@ -264,9 +270,11 @@ TEST(ParamsStress, TwentyCreatorsOfOneStoreKeepEveryKey) {
       if (name != ".lock" && name != env.prefix()) extras.insert(name);
     }
     EXPECT_EQ(extras.size(), 1u) << "losers remove their store directories";
-    EXPECT_EQ(extras.count(util::readlink(p.getParamPath()).substr(root.size() + 1)), 1u);
+    EXPECT_EQ(extras.count(util::readlink(p.getParamPath())), 1u);
   }
   printf("store creation: %d rounds of %d processes, %d keys lost\n", kRounds, kProcs, lost);
+  RecordProperty("rounds", kRounds);
+  RecordProperty("lost", lost);
 }
 
 }  // namespace

@@ -202,6 +202,15 @@ TEST_F(SwaglogTest, ConsoleThreshold) {
   }
 }
 
+// Standard output into a pipe or file is fully buffered: the lines before a
+// crash must already be out when the process dies.
+TEST_F(SwaglogTest, ConsoleLinesSurviveAnAbort) {
+  EmitResult r = run_emit({"LANVIK_LOG_ENDPOINT=" + endpoint}, {"30:first", "40:last words", "abort"});
+  EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGABRT) << "status " << r.status;
+  EXPECT_NE(r.out.find(": first\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(": last words\n"), std::string::npos) << r.out;
+}
+
 TEST_F(SwaglogTest, TimestampRecords) {
   emit({}, {"t:ignored", "t5:ignored", "20:marker"});
   EXPECT_EQ(recv_record()["msg"], "marker") << "timestamp records need LOG_TIMESTAMPS";

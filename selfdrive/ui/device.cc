@@ -15,6 +15,11 @@ float gyro_prev = 0;
 }  // namespace
 
 bool motion_detected(float accel, float gyro) {
+  // Like the brightness filter: a value that is not finite must not stick in
+  // the average (NaN would never wake the screen again, infinity always).
+  if (!std::isfinite(accel_prev)) accel_prev = 0;
+  if (!std::isfinite(gyro_prev)) gyro_prev = 0;
+  if (!std::isfinite(accel) || !std::isfinite(gyro)) return false;
   bool accel_trigger = std::abs(accel - accel_prev) > 0.2;
   bool gyro_trigger = std::abs(gyro - gyro_prev) > 0.15;
   gyro_prev = gyro;
@@ -27,8 +32,7 @@ void reset_motion_detector() {
   gyro_prev = 0;
 }
 
-Device::Device(QObject *parent)
-    : QObject(parent), brightness_filter(BACKLIGHT_OFFROAD, BACKLIGHT_TS, BACKLIGHT_DT) {
+Device::Device(QObject *parent) : QObject(parent), brightness_filter(BACKLIGHT_OFFROAD, BACKLIGHT_TS, BACKLIGHT_DT) {
   setAwake(true);
   resetInteractiveTimout();
   QObject::connect(uiState(), &UIState::uiUpdate, this, &Device::update);

@@ -11,7 +11,6 @@
 #include "common/watchdog.h"
 #include "tavlo/messaging/messaging.h"
 
-
 namespace {
 
 void update_calibration(UIState *s, const SubMaster &sm) {
@@ -62,13 +61,15 @@ void update_state(UIState *s) {
   if (!scene.started && sm.updated("sensorEvents")) {
     for (const auto &sensor : sm["sensorEvents"].getSensorEvents()) {
       if (sensor.which() == tavlo::SensorEventData::ACCELERATION) {
+        // A sample that is not a finite number is skipped: it would stick
+        // in the motion detector's average.
         auto accel = sensor.getAcceleration().getV();
-        if (accel.size() == 3) {
+        if (accel.size() == 3 && std::isfinite(accel[2])) {
           scene.accel_sensor = accel[2];
         }
       } else if (sensor.which() == tavlo::SensorEventData::GYRO_UNCALIBRATED) {
         auto gyro = sensor.getGyroUncalibrated().getV();
-        if (gyro.size() == 2) {
+        if (gyro.size() == 2 && std::isfinite(gyro[1])) {
           scene.gyro_sensor = gyro[1];
         }
       }

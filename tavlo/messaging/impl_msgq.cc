@@ -80,13 +80,16 @@ Message *MSGQSubSocket::receive(bool non_blocking) {
 
   if (!non_blocking && rc == 0) {
     msgq_pollitem_t item = {q, 0};
-    int slice = timeout != -1 ? timeout : 100;
+    // Any negative timeout waits without limit, in slices that let an
+    // interrupt end the wait.
+    const bool forever = timeout < 0;
+    int slice = forever ? 100 : timeout;
     while (!msgq_do_exit) {
       int n = msgq_poll(&item, 1, slice);
       rc = msgq_msg_recv(&msg, q);
       // Woken but nothing taken (the reader was reset meanwhile): wait on.
       if (n == 1 && rc == 0) continue;
-      if (timeout != -1 || rc != 0) break;
+      if (!forever || rc != 0) break;
     }
   }
 

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/bus_prefix.h"
 #include "tavlo/messaging/impl_msgq.h"
 #include "tavlo/messaging/impl_zmq.h"
 
 // Evaluated by every factory; the environment does not change during a run.
 bool messaging_use_zmq() {
   if (std::getenv("ZMQ") == nullptr) return false;
-  if (std::getenv("LANVIK_PREFIX") != nullptr) {
+  if (!bus_prefix().empty()) {
     std::fprintf(stderr, "LANVIK_PREFIX not supported with ZMQ backend\n");
     std::exit(1);
   }

@@ -43,7 +43,7 @@ class SubSocket {
   // TCP port. Returns 0 on success.
   virtual int connect(Context *context, std::string endpoint, std::string address, bool conflate = false,
                       bool check_endpoint = true) = 0;
-  // Receive timeout in milliseconds; -1 waits without limit.
+  // Receive timeout in milliseconds; any negative value waits without limit.
   virtual void setTimeout(int timeout) = 0;
   // The next message (the newest one when conflating), or nullptr when none
   // arrived in time or the wait was interrupted (errno EINTR).
@@ -78,7 +78,7 @@ class Poller {
   // Adds a socket; -1 (with a message on standard error) when the poller
   // already holds MAX_POLLERS - 1 sockets.
   virtual int registerSocket(SubSocket *socket) = 0;
-  // Waits up to timeout ms (-1: until something arrives) and returns the
+  // Waits up to timeout ms (negative: until something arrives) and returns the
   // sockets with a message waiting, in registration order.
   virtual std::vector<SubSocket *> poll(int timeout) = 0;
 
@@ -88,7 +88,7 @@ class Poller {
 };
 
 // True when the ZMQ environment variable is present (any value). Stops the
-// process when LANVIK_PREFIX is set as well: the socket transport has no
+// process when a LANVIK_PREFIX is set as well: the socket transport has no
 // private namespaces.
 bool messaging_use_zmq();
 

@@ -14,6 +14,8 @@
 #include <ctime>
 #include <new>
 
+#include "common/bus_prefix.h"
+
 namespace {
 
 void sigusr2_handler(int signal) {
@@ -100,9 +102,8 @@ int msgq_new_queue(msgq_queue_t *q, const char *path, size_t size) {
   install_sigusr2_handler();
 
   std::string full_path = "/dev/shm/";
-  if (const char *prefix = getenv("LANVIK_PREFIX")) {
-    full_path += std::string(prefix) + "/";
-  }
+  std::string prefix = bus_prefix();
+  if (!prefix.empty()) full_path += prefix + "/";
   full_path += path ? path : "";
 
   int fd = -1;
@@ -124,7 +125,8 @@ int msgq_new_queue(msgq_queue_t *q, const char *path, size_t size) {
     close(fd);
     return -1;
   }
-  char *mem = static_cast<char *>(mmap(nullptr, size + sizeof(msgq_header_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+  char *mem =
+      static_cast<char *>(mmap(nullptr, size + sizeof(msgq_header_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
   close(fd);
   if (mem == MAP_FAILED) return -1;
 
@@ -178,7 +180,9 @@ void msgq_init_subscriber(msgq_queue_t *q) {
   uint64_t n;
   while (true) {
     n = *q->num_readers;
-    if (n + 1 > NUM_READERS) {
+    // Compared without adding: a corrupt count near 2^64 would wrap to a
+    // free-looking slot and index before the slot arrays.
+    if (n >= NUM_READERS) {
       // All slots taken: evict everybody and wake them, so that live readers
       // re-register while readers that went away leave their slots free.
       *q->num_readers = 0;
@@ -396,14 +400,18 @@ int msgq_poll(msgq_pollitem_t *items, size_t nitems, int timeout) {
     if (items[i].revents) num++;
   }
 
-  int ms = (timeout == -1) ? 100 : timeout;
+  // Every negative timeout waits without limit, in 100 ms slices.
+  const bool forever = timeout < 0;
+  int ms = forever ? 100 : timeout;
   struct timespec ts;
   ts.tv_sec = ms / 1000;
   ts.tv_nsec = (ms % 1000) * 1000 * 1000;
 
   while (num == 0) {
+    // Only a signal counts as an interruption; any other failure ends the
+    // slice as if it had been slept.
     int ret = nanosleep(&ts, &ts);
-    bool interrupted = ret != 0;
+    bool interrupted = ret != 0 && errno == EINTR;
 
     num = 0;
     for (size_t i = 0; i < nitems; i++) {
@@ -413,8 +421,8 @@ int msgq_poll(msgq_pollitem_t *items, size_t nitems, int timeout) {
       if (items[i].revents) num++;
     }
 
-    if (timeout != -1 && !interrupted) break;
-    if (timeout == -1 && !interrupted) {
+    if (!forever && !interrupted) break;
+    if (forever && !interrupted) {
       ts.tv_sec = 0;
       ts.tv_nsec = 100 * 1000 * 1000;
     }

@@ -74,8 +74,9 @@ struct msgq_pollitem_t {
 // Every function returns 0 or a positive count on success and -1 on failure
 // unless stated otherwise.
 
-// Opens (creating if missing) and maps "/dev/shm/[LANVIK_PREFIX/]<path>".
-// The name must be letters, digits and underscores only.
+// Opens (creating if missing) and maps "/dev/shm/[LANVIK_PREFIX/]<path>"
+// (the prefix as bus_prefix() gives it). The name must be letters, digits
+// and underscores only.
 int msgq_new_queue(msgq_queue_t *q, const char *path, size_t size);
 void msgq_close_queue(msgq_queue_t *q);
 void msgq_init_publisher(msgq_queue_t *q);
@@ -90,8 +91,8 @@ int msgq_msg_send(msgq_msg_t *msg, msgq_queue_t *q);
 // 0 when none is waiting, -1 when the copy cannot be allocated.
 int msgq_msg_recv(msgq_msg_t *msg, msgq_queue_t *q);
 int msgq_msg_ready(msgq_queue_t *q);
-// Waits up to timeout ms (-1: until something arrives) for any of the queues
-// to have a message; returns the number of ready items.
+// Waits up to timeout ms (any negative value: until something arrives) for
+// any of the queues to have a message; returns the number of ready items.
 int msgq_poll(msgq_pollitem_t *items, size_t nitems, int timeout);
 
 bool msgq_all_readers_updated(msgq_queue_t *q);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/bus_prefix.h"
+
 namespace {
 
 constexpr int kMaxRetries = 100;
@@ -54,10 +56,9 @@ void close_rights(msghdr *msg) {
 
 std::string ipc_socket_path(const std::string &name) {
   if (!valid_component(name)) return "";
-  const char *prefix = getenv("LANVIK_PREFIX");
-  if (prefix == nullptr) return "/tmp/visionipc_" + name;
-  if (!valid_component(prefix)) return "";
-  return "/dev/shm/" + std::string(prefix) + "/visionipc_" + name;
+  std::string prefix = bus_prefix();
+  if (prefix.empty()) return "/tmp/visionipc_" + name;
+  return "/dev/shm/" + prefix + "/visionipc_" + name;
 }
 
 bool ipc_peer_is_same_user(int fd) {

@@ -14,9 +14,9 @@
 constexpr int IPC_TIMEOUT_MS = 1000;
 
 // The control socket path of a server: "/tmp/visionipc_<name>", or
-// "/dev/shm/<LANVIK_PREFIX>/visionipc_<name>" when the prefix is set. The
-// name (and the prefix) must be 1 to 64 letters, digits, '_' or '-'; an
-// empty string is returned otherwise.
+// "/dev/shm/<LANVIK_PREFIX>/visionipc_<name>" when the prefix is set (see
+// bus_prefix() for the prefix's rule). The name must be 1 to 64 letters,
+// digits, '_' or '-'; an empty string is returned otherwise.
 std::string ipc_socket_path(const std::string &name);
 
 // Connects to a listening control socket, checks the peer's user and sets

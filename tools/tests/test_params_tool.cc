@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
@@ -80,6 +83,36 @@ TEST(ParamsTool, RefusesWhatItShould) {
   EXPECT_EQ(tool({}).code, 2);
   EXPECT_EQ(tool({"frobnicate"}).code, 2);
   EXPECT_EQ(tool({"get"}).code, 2);
+}
+
+// Pointed at a directory without a store, the reading commands report that
+// there is none and leave the directory as it was.
+TEST(ParamsTool, ReadingCommandsNeverCreateAStore) {
+  TestEnv env;
+  const std::string root = env.tmp_dir() + "/plain";
+  ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
+  const std::vector<std::vector<std::string>> commands = {{"list"}, {"get", "IsMetric"}, {"remove", "IsMetric"}};
+  for (const auto &cmd : commands) {
+    SCOPED_TRACE(cmd[0]);
+    std::vector<std::string> args = {"--dir", root};
+    args.insert(args.end(), cmd.begin(), cmd.end());
+    EXPECT_EQ(tool(args).code, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(root));
+  }
+}
+
+// A relative --dir works like an absolute one, from the current directory.
+TEST(ParamsTool, RelativeRoot) {
+  TestEnv env;
+  const std::string cwd = std::filesystem::current_path();
+  ASSERT_EQ(chdir(env.tmp_dir().c_str()), 0);
+  EXPECT_EQ(tool({"--dir", "relstore", "put", "IsMetric", "1"}).code, 0);
+  EXPECT_EQ(tool({"--dir", "relstore", "put", "IsMetric", "0"}).code, 0);
+  ToolResult got = tool({"--dir", "relstore", "get", "IsMetric"});
+  ASSERT_EQ(chdir(cwd.c_str()), 0);
+  EXPECT_EQ(got.code, 0);
+  EXPECT_EQ(got.out, "0");
+  EXPECT_EQ(Params(env.tmp_dir() + "/relstore").get("IsMetric"), "0");
 }
 
 TEST(ParamsTool, KeysListsTheTable) {

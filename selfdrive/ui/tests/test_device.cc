@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <cmath>
 
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/device.h"
@@ -141,6 +142,21 @@ TEST_F(DeviceTest, IgnitionOffAndMotionWake) {
   ticks(1);
   EXPECT_TRUE(device->isAwake());
   EXPECT_EQ(device->interactiveTimeoutTicks(), 600);
+}
+
+// One sample that is not a finite number must not decide the detector's
+// later answers: still samples stay still, a real pick-up still counts.
+TEST_F(DeviceTest, MotionDetectorSurvivesOneOddSample) {
+  const struct { float accel, gyro; } odd[] = {{NAN, 0}, {INFINITY, 0}, {-INFINITY, 0}, {0, NAN}, {0, INFINITY}};
+  for (const auto &o : odd) {
+    SCOPED_TRACE(testing::Message() << o.accel << ", " << o.gyro);
+    reset_motion_detector();
+    EXPECT_FALSE(motion_detected(o.accel, o.gyro));
+    for (int i = 0; i < 3; i++) EXPECT_FALSE(motion_detected(0, 0));
+    EXPECT_FALSE(motion_detected(0, 0.5f)) << "rotation alone";
+    EXPECT_FALSE(motion_detected(0, 0));
+    EXPECT_TRUE(motion_detected(2.0f, 0.5f)) << "acceleration and rotation together";
+  }
 }
 
 }  // namespace

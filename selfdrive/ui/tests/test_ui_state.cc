@@ -2,7 +2,6 @@
 
 #include <QSignalSpy>
 #include <cmath>
-
 #include <fstream>
 
 #include "common/params.h"
@@ -19,9 +18,9 @@ class UIStateTest : public ::testing::Test {
   std::unique_ptr<DrivenState> d;
 
   void start() {
-    d = std::make_unique<DrivenState>(std::vector<const char *>{
-        "controlsState", "deviceState", "morrikStates", "liveCalibration", "roadCameraState", "carControl",
-        "quarvexConf"});
+    d = std::make_unique<DrivenState>(std::vector<const char *>{"controlsState", "deviceState", "morrikStates",
+                                                                "liveCalibration", "roadCameraState", "carControl",
+                                                                "quarvexConf", "sensorEvents"});
   }
   UIState &s() { return *d->state; }
 
@@ -98,12 +97,9 @@ TEST_F(UIStateTest, StatusFollowsControlsStateOnlyOnroad) {
     bool enabled;
     UIStatus expected;
   } cases[] = {
-      {AS::USER_PROMPT, LS::ENABLED, true, STATUS_WARNING},
-      {AS::CRITICAL, LS::ENABLED, true, STATUS_ALERT},
-      {AS::NORMAL, LS::PRE_ENABLED, false, STATUS_OVERRIDE},
-      {AS::NORMAL, LS::OVERRIDING, true, STATUS_OVERRIDE},
-      {AS::NORMAL, LS::ENABLED, true, STATUS_ENGAGED},
-      {AS::NORMAL, LS::SOFT_DISABLING, false, STATUS_DISENGAGED},
+      {AS::USER_PROMPT, LS::ENABLED, true, STATUS_WARNING},  {AS::CRITICAL, LS::ENABLED, true, STATUS_ALERT},
+      {AS::NORMAL, LS::PRE_ENABLED, false, STATUS_OVERRIDE}, {AS::NORMAL, LS::OVERRIDING, true, STATUS_OVERRIDE},
+      {AS::NORMAL, LS::ENABLED, true, STATUS_ENGAGED},       {AS::NORMAL, LS::SOFT_DISABLING, false, STATUS_DISENGAGED},
   };
   for (const auto &c : cases) {
     sendControls(c.alert, c.state, c.enabled);
@@ -197,6 +193,35 @@ TEST_F(UIStateTest, LightSensorFromExposure) {
     d->pm->send("roadCameraState", msg);
     d->tick();
     EXPECT_NEAR(s().scene.light_sensor, c.expected, 1e-6) << c.gain << " x " << c.lines;
+  }
+}
+
+// Parked: motion samples reach the scene; ones that are not finite numbers
+// are skipped and the last good value stays.
+TEST_F(UIStateTest, MotionSamplesSkipNonFiniteValues) {
+  start();
+  const struct {
+    float accel_z, gyro_y, expected_accel, expected_gyro;
+  } cases[] = {{9.8f, 0.1f, 9.8f, 0.1f},
+               {NAN, NAN, 9.8f, 0.1f},
+               {INFINITY, -INFINITY, 9.8f, 0.1f},
+               {-INFINITY, INFINITY, 9.8f, 0.1f},
+               {9.5f, 0.3f, 9.5f, 0.3f}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.accel_z << ", " << c.gyro_y);
+    MessageBuilder msg;
+    auto list = msg.initEvent().initSensorEvents(2);
+    auto accel = list[0].initAcceleration().initV(3);
+    accel.set(0, 0);
+    accel.set(1, 0);
+    accel.set(2, c.accel_z);
+    auto gyro = list[1].initGyroUncalibrated().initV(2);
+    gyro.set(0, 0);
+    gyro.set(1, c.gyro_y);
+    d->pm->send("sensorEvents", msg);
+    d->tick();
+    EXPECT_EQ(s().scene.accel_sensor, c.expected_accel);
+    EXPECT_EQ(s().scene.gyro_sensor, c.expected_gyro);
   }
 }
 

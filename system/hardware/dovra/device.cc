@@ -33,8 +33,10 @@ int run(const std::vector<std::string> &argv) {
 // Fixed command lines that need a pipeline; nothing variable reaches them.
 int run_literal(const char *command) { return run({"/bin/sh", "-c", command}); }
 
+// Truncated: a shorter value must not leave the tail of a longer one behind
+// when the file is a regular file (the override on a PC).
 bool write_file(const std::string &path, const std::string &text) {
-  int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = write(fd, text.data(), text.size()) == ssize_t(text.size());
   close(fd);

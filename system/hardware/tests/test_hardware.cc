@@ -12,8 +12,8 @@
 namespace {
 
 TEST(Hardware, BacklightLevelIsIntegerAndFullIs255) {
-  const std::pair<int, int> cases[] = {{0, 0}, {1, 2}, {10, 25}, {50, 127}, {65, 165}, {99, 252}, {100, 255},
-                                       {-5, 0}, {180, 255}};
+  const std::pair<int, int> cases[] = {{0, 0},    {1, 2},     {10, 25}, {50, 127}, {65, 165},
+                                       {99, 252}, {100, 255}, {-5, 0},  {180, 255}};
   for (auto [percent, level] : cases) EXPECT_EQ(backlight_level(percent), level) << percent;
 }
 
@@ -23,10 +23,15 @@ TEST(Hardware, DeviceBacklightWritesTheOverriddenFile) {
   { std::ofstream(path) << "0\n"; }
   setenv("LANVIK_BACKLIGHT_PATH", path.c_str(), 1);
   HardwareDevice device;
+  auto text = [&] {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
   device.set_brightness(100);
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "255\n");
+  EXPECT_EQ(text(), "255\n");
+  // A shorter value replaces a longer one whole.
+  device.set_brightness(0);
+  EXPECT_EQ(text(), "0\n");
 
   // A missing file is silently left alone.
   setenv("LANVIK_BACKLIGHT_PATH", (env.tmp_dir() + "/missing/brightness").c_str(), 1);

@@ -8,9 +8,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/testing/test_env.h"
@@ -232,10 +235,22 @@ struct Handshake {
   ~Handshake() {
     for (int fd : {to_child[0], to_child[1], to_parent[0], to_parent[1]}) close(fd);
   }
-  void tell_parent() { char c = 1; (void)!write(to_parent[1], &c, 1); }
-  void tell_child() { char c = 1; (void)!write(to_child[1], &c, 1); }
-  bool wait_parent() { char c; return read(to_child[0], &c, 1) == 1; }
-  bool wait_child() { char c; return read(to_parent[0], &c, 1) == 1; }
+  void tell_parent() {
+    char c = 1;
+    (void)!write(to_parent[1], &c, 1);
+  }
+  void tell_child() {
+    char c = 1;
+    (void)!write(to_child[1], &c, 1);
+  }
+  bool wait_parent() {
+    char c;
+    return read(to_child[0], &c, 1) == 1;
+  }
+  bool wait_child() {
+    char c;
+    return read(to_parent[0], &c, 1) == 1;
+  }
 };
 
 TEST_F(MsgqTest, SecondPublisherTakesOver) {
@@ -374,6 +389,63 @@ TEST_F(MsgqTest, PollTimeoutsAndWakeUp) {
   EXPECT_EQ(item.revents, 1);
   EXPECT_EQ(recv_str(&sub.q), "wake");
   EXPECT_EQ(wait_child(pid), 0);
+}
+
+// The reader count is a word of a file any process can write. However large
+// it is, a subscriber takes a slot inside the slot arrays (evicting all) and
+// never writes over the publisher's words.
+TEST_F(MsgqTest, CorruptReaderCountNeverReachesOutsideTheSlots) {
+  const uint64_t counts[] = {NUM_READERS, NUM_READERS + 1, uint64_t(1) << 32, UINT64_MAX - 1, UINT64_MAX};
+  Queue pub("corrupt_count");
+  msgq_init_publisher(&pub.q);
+  const uint64_t write_uid = *pub.q.write_uid;
+  for (uint64_t count : counts) {
+    SCOPED_TRACE(count);
+    *pub.q.num_readers = count;
+    Queue sub("corrupt_count");
+    msgq_init_subscriber(&sub.q);
+    EXPECT_GE(sub.q.reader_id, 0);
+    EXPECT_LT(sub.q.reader_id, NUM_READERS);
+    EXPECT_EQ(*pub.q.num_readers, 1u);
+    EXPECT_EQ(*pub.q.write_uid, write_uid) << "the publisher's uid was overwritten";
+    EXPECT_EQ(send_str(&pub.q, "still mine"), 10);
+    EXPECT_EQ(recv_str(&sub.q), "still mine");
+  }
+}
+
+double thread_cpu_ms() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Every negative timeout waits like -1: asleep until a message wakes it.
+TEST_F(MsgqTest, NegativeTimeoutsWaitAsleepUntilAMessage) {
+  Queue pub("negative");
+  msgq_init_publisher(&pub.q);
+  for (int timeout : {-1, -2, -5, INT_MIN}) {
+    SCOPED_TRACE(timeout);
+    std::atomic<bool> registered{false};
+    int ready = -1;
+    double cpu_ms = -1;
+    std::thread poller([&] {
+      // Registered on this thread: the send's wake-up is addressed to it.
+      Queue sub("negative");
+      msgq_init_subscriber(&sub.q);
+      registered = true;
+      msgq_pollitem_t item = {&sub.q, 0};
+      double cpu0 = thread_cpu_ms();
+      ready = msgq_poll(&item, 1, timeout);
+      cpu_ms = thread_cpu_ms() - cpu0;
+      recv_str(&sub.q);
+    });
+    while (!registered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(send_str(&pub.q, "wake"), 4);
+    poller.join();
+    EXPECT_EQ(ready, 1);
+    EXPECT_LT(cpu_ms, 100) << "the wait spun instead of sleeping";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One writer laps a small ring many times while 18 reader processes, slowed
 // at random, check every message they get: whole (checksum) and in
 // increasing sequence order. Gaps are allowed; corruption never is.
+// LANVIK_STRESS_SCALE multiplies the number of messages.
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -9,7 +10,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "common/testing/test_env.h"
@@ -18,7 +21,7 @@
 namespace {
 
 constexpr size_t kRing = 256 * 1024;
-constexpr int kMessages = 20000;
+constexpr int kBaseMessages = 20000;
 constexpr size_t kMaxPayload = 8000;
 
 struct Header {
@@ -83,6 +86,7 @@ ReaderResult run_reader(const std::atomic<int> *done, unsigned seed, bool confla
 
 TEST(MsgqStress, ReadersNeverSeeTornOrReorderedMessages) {
   TestEnv env;
+  const int64_t kMessages = int64_t(kBaseMessages) * stress_scale();
   auto *done = static_cast<std::atomic<int> *>(
       mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(done, MAP_FAILED);
@@ -108,7 +112,7 @@ TEST(MsgqStress, ReadersNeverSeeTornOrReorderedMessages) {
 
   std::mt19937 rng(42);
   std::vector<char> buf(sizeof(Header) + kMaxPayload);
-  for (int seq = 1; seq <= kMessages; seq++) {
+  for (int64_t seq = 1; seq <= kMessages; seq++) {
     Header h;
     h.seq = seq;
     h.len = 1 + rng() % kMaxPayload;
@@ -122,7 +126,7 @@ TEST(MsgqStress, ReadersNeverSeeTornOrReorderedMessages) {
   EXPECT_GT(cycles, 100u) << "the writer must lap the ring many times";
   done->store(1);
 
-  uint64_t total = 0;
+  uint64_t total = 0, bad = 0;
   for (pid_t pid : readers) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -132,8 +136,14 @@ TEST(MsgqStress, ReadersNeverSeeTornOrReorderedMessages) {
     EXPECT_EQ(r.bad, 0u);
     EXPECT_GT(r.received, 0u);
     total += r.received;
+    bad += r.bad;
   }
   EXPECT_GT(total, uint64_t(kMessages));
+  printf("queue stress: %lld messages sent, %llu deliveries to %d readers, %llu torn or out of order\n",
+         (long long)kMessages, (unsigned long long)total, NUM_READERS, (unsigned long long)bad);
+  RecordProperty("sent", std::to_string(kMessages));
+  RecordProperty("delivered", std::to_string(total));
+  RecordProperty("torn", std::to_string(bad));
   close(results[0]);
   close(results[1]);
   msgq_close_queue(&pub);

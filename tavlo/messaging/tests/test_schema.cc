@@ -38,22 +38,47 @@ TEST(Schema, EnvelopeLayoutIsPinned) {
   flat = capnp::messageToFlatArray(msg);
   EXPECT_EQ(root_data(flat.asPtr())[10] & 1, 1);
 
-  // Data section of 2 words and 1 pointer.
-  capnp::FlatArrayMessageReader reader(flat.asPtr());
-  auto size = reader.getRoot<tavlo::Event>().totalSize();
-  EXPECT_GE(size.wordCount, 3u);
+  // The envelope's own sections: 2 data words and 1 pointer, in the
+  // schema and in the root pointer written on the wire (struct pointer:
+  // bits 32-47 data words, 48-63 pointers).
+  EXPECT_EQ(capnp::_::structSize<tavlo::Event>().data, 2u);
+  EXPECT_EQ(capnp::_::structSize<tavlo::Event>().pointers, 1u);
+  uint64_t root_pointer;
+  memcpy(&root_pointer, reinterpret_cast<const uint8_t *>(flat.begin()) + 8, 8);
+  EXPECT_EQ(root_pointer & 3, 0u) << "a struct pointer";
+  EXPECT_EQ((root_pointer >> 32) & 0xFFFF, 2u) << "data words";
+  EXPECT_EQ(root_pointer >> 48, 1u) << "pointers";
 }
 
 TEST(Schema, DiscriminantsOfTheServicesRead) {
   using W = tavlo::Event::Which;
   const std::pair<W, int> cases[] = {
-      {W::ROAD_CAMERA_STATE, 1}, {W::DEVICE_STATE, 5}, {W::CONTROLS_STATE, 6}, {W::SENSOR_EVENTS, 10},
-      {W::RADAR_STATE, 12}, {W::LIVE_CALIBRATION, 18}, {W::CAR_STATE, 21}, {W::CAR_CONTROL, 22},
-      {W::LONGITUDINAL_PLAN, 23}, {W::GPS_LOCATION_EXTERNAL, 47}, {W::DRIVER_STATE, 58}, {W::LATERAL_PLAN, 63},
-      {W::CAR_PARAMS, 67}, {W::DRIVER_MONITORING_STATE, 69}, {W::LIVE_LOCATION_KALMAN, 70}, {W::MODEL_V2, 73},
-      {W::MANAGER_STATE, 76}, {W::MORRIK_STATES, 79}, {W::NAV_INSTRUCTION, 80}, {W::NAV_ROUTE, 81},
-      {W::GNSS_MEASUREMENTS, 89}, {W::USER_FLAG, 91}, {W::UI_DEBUG, 100}, {W::UI_PLAN, 104},
-      {W::QUARVEX_CONF, 105}, {W::LIVE_MAP_DATA, 106},
+      {W::ROAD_CAMERA_STATE, 1},
+      {W::DEVICE_STATE, 5},
+      {W::CONTROLS_STATE, 6},
+      {W::SENSOR_EVENTS, 10},
+      {W::RADAR_STATE, 12},
+      {W::LIVE_CALIBRATION, 18},
+      {W::CAR_STATE, 21},
+      {W::CAR_CONTROL, 22},
+      {W::LONGITUDINAL_PLAN, 23},
+      {W::GPS_LOCATION_EXTERNAL, 47},
+      {W::DRIVER_STATE, 58},
+      {W::LATERAL_PLAN, 63},
+      {W::CAR_PARAMS, 67},
+      {W::DRIVER_MONITORING_STATE, 69},
+      {W::LIVE_LOCATION_KALMAN, 70},
+      {W::MODEL_V2, 73},
+      {W::MANAGER_STATE, 76},
+      {W::MORRIK_STATES, 79},
+      {W::NAV_INSTRUCTION, 80},
+      {W::NAV_ROUTE, 81},
+      {W::GNSS_MEASUREMENTS, 89},
+      {W::USER_FLAG, 91},
+      {W::UI_DEBUG, 100},
+      {W::UI_PLAN, 104},
+      {W::QUARVEX_CONF, 105},
+      {W::LIVE_MAP_DATA, 106},
   };
   for (auto [which, value] : cases) EXPECT_EQ(int(which), value);
 }
@@ -91,9 +116,8 @@ TEST(Schema, ServiceTable) {
   const struct {
     const char *name;
     int port, frequency;
-  } rows[] = {{"deviceState", 8001, 2}, {"controlsState", 8003, 100}, {"qcomGnss", 8023, 2},
-              {"carParams", 8033, 0}, {"modelV2", 8035, 20}, {"sensorEvents", 8056, 100},
-              {"liveMapData", 8058, 0}};
+  } rows[] = {{"deviceState", 8001, 2}, {"controlsState", 8003, 100}, {"qcomGnss", 8023, 2},   {"carParams", 8033, 0},
+              {"modelV2", 8035, 20},    {"sensorEvents", 8056, 100},  {"liveMapData", 8058, 0}};
   for (const auto &row : rows) {
     const service *s = service_lookup(row.name);
     ASSERT_NE(s, nullptr) << row.name;

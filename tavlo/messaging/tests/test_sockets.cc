@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -223,10 +224,15 @@ TEST_F(MsgqSocketTest, SecondPublisherSupersedesTheFirst) {
 int g_foreign_handler_calls = 0;
 void foreign_handler(int) { g_foreign_handler_calls++; }
 
+// Every negative timeout waits without limit, like -1: asleep, and ended by
+// the signal.
 TEST_F(MsgqSocketTest, BlockingReceiveStopsOnSigintAndSigterm) {
   std::unique_ptr<SubSocket> sub(SubSocket::create(ctx.get(), "deviceState"));
   ASSERT_TRUE(sub);
-  for (int sig : {SIGINT, SIGTERM}) {
+  for (auto [sig, timeout] :
+       {std::pair{SIGINT, -1}, std::pair{SIGTERM, -1}, std::pair{SIGINT, -2}, std::pair{SIGTERM, INT_MIN}}) {
+    SCOPED_TRACE(timeout);
+    sub->setTimeout(timeout);
     struct sigaction mine = {}, old = {};
     mine.sa_handler = foreign_handler;
     sigemptyset(&mine.sa_mask);

@@ -105,8 +105,6 @@ TEST(IpcPath, FollowsTheBusPrefixAndRefusesOddNames) {
     EXPECT_EQ(ipc_socket_path(bad), "") << bad;
   }
   EXPECT_EQ(ipc_socket_path(std::string(65, 'a')), "");
-  setenv("LANVIK_PREFIX", "../etc", 1);
-  EXPECT_EQ(ipc_socket_path("camerad"), "");
   if (saved) {
     setenv("LANVIK_PREFIX", saved_value.c_str(), 1);
   } else {

@@ -121,7 +121,10 @@ void AnnotatedCameraWidget::updateState(const UIState &s) {
     setProperty("rightHandDM", dm_state.getIsRHD());
 
     const auto map_data = sm["liveMapData"].getLiveMapData();
-    const bool gps_fresh = QDateTime::currentMSecsSinceEpoch() - map_data.getLastGpsTimestamp() < 10000;
+    // Fresh within the last 10 s; a time in the future is stale. Compared
+    // without subtracting the peer's value, which can be anything.
+    const int64_t now_ms = QDateTime::currentMSecsSinceEpoch(), gps_ms = map_data.getLastGpsTimestamp();
+    const bool gps_fresh = gps_ms <= now_ms && gps_ms > now_ms - 10000;
     setProperty("roadName", gps_fresh ? fromText(map_data.getCurrentRoadName()) : QString());
 
     // Speed-limit control. A tap on the sign shows it active for 2 s.

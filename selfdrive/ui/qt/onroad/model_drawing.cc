@@ -14,8 +14,8 @@
 namespace {
 
 // A value from the bus clamped for use as a colour component; not a number
-// counts as the low end.
-qreal clampValue(qreal v, qreal lo, qreal hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
+// counts as the low end, the infinities as the end they lie beyond.
+qreal clampValue(qreal v, qreal lo, qreal hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
 // Hue of an own-lane line by its distance from the car's centre: red within
 // 1 m, through yellow to green at 1.4 m and beyond.
@@ -59,10 +59,14 @@ void AnnotatedCameraWidget::drawLaneLines(QPainter &painter, const UIState *s) {
   QLinearGradient bg(0, height(), 0, height() / 4);
   if (qxUiRainbow) {
     bg.setSpread(QGradient::RepeatSpread);
-    // The colours drift faster with speed.
-    rotation += std::max(sm["carState"].getCarState().getVEgo(), 0.01f) / -20.0;
+    // The colours drift faster with speed, by at most one step a paint. An
+    // odd speed must not leave the rotation stuck (not a number) or far
+    // below zero: it stays within one turn.
+    const float v_ego = sm["carState"].getCarState().getVEgo();
+    rotation -= (std::isfinite(v_ego) ? std::max(v_ego, 0.01f) : 0.01f) / 20.0;
+    if (!std::isfinite(rotation)) rotation = 0;
     if (rotation < 0) {
-      rotation += 1;
+      rotation -= std::floor(rotation);
       colorList.append(colorList.takeFirst());
     }
     for (int k = 0; k < NUM_COLORS; k++) {

@@ -13,6 +13,7 @@
 #include <QTextItem>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "common/timing.h"
@@ -494,17 +495,24 @@ TEST_F(HudTest, SlowPropertiesFollowTheirCadence) {
 }
 
 TEST_F(HudTest, RoadNameNeedsAFreshFix) {
-  auto send = [&](qint64 age_ms) {
+  auto send = [&](qint64 fix_ms) {
     MessageBuilder msg;
     auto map = msg.initEvent().initLiveMapData();
-    map.setLastGpsTimestamp(QDateTime::currentMSecsSinceEpoch() - age_ms);
+    map.setLastGpsTimestamp(fix_ms);
     map.setCurrentRoadName("Ringstrasse");
     d.pm->send("liveMapData", msg);
     tickToRefresh();
     return w.property("roadName").toString();
   };
-  EXPECT_EQ(send(1000), "Ringstrasse");
-  EXPECT_EQ(send(10500), "");
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  EXPECT_EQ(send(now - 1000), "Ringstrasse");
+  EXPECT_EQ(send(now - 10500), "");
+  // Times a peer may send that do not describe a recent fix.
+  for (qint64 odd : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min() + 1, qint64(-1),
+                     now + 60000, std::numeric_limits<qint64>::max()}) {
+    EXPECT_EQ(send(now - 1000), "Ringstrasse");
+    EXPECT_EQ(send(odd), "") << odd;
+  }
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_F(ModelDrawingTest, LaneLineAlphaFollowsProbability) {
     float prob;
     qreal alpha;
   } cases[] = {
-      {true, 0.0f, 0.5},  {true, 0.3f, 0.6},  {true, 0.8f, 1.0},  {true, NAN, 0.5},
-      {false, 0.0f, 0.0}, {false, 0.5f, 0.5}, {false, 0.9f, 0.7},
+      {true, 0.0f, 0.5},      {true, 0.3f, 0.6},  {true, 0.8f, 1.0},  {true, NAN, 0.5},   {true, INFINITY, 1.0},
+      {true, -INFINITY, 0.5}, {false, 0.0f, 0.0}, {false, 0.5f, 0.5}, {false, 0.9f, 0.7}, {false, INFINITY, 0.7},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "follow " << c.follow << " prob " << c.prob);
@@ -104,7 +104,7 @@ TEST_F(ModelDrawingTest, OwnLaneLinesTurnRedNearTheCar) {
   struct Case {
     float dist;
     qreal hue;  // degrees
-  } cases[] = {{1.0f, 0}, {0.5f, 0}, {1.2f, 66.5}, {1.4f, 133}, {2.0f, 133}};
+  } cases[] = {{1.0f, 0}, {0.5f, 0}, {1.2f, 66.5}, {1.4f, 133}, {2.0f, 133}, {INFINITY, 133}};
   w.setProperty("qxUseLanelines", true);
   for (int i : {1, 2}) {
     scene.lane_line_probs[i] = 1.0f;
@@ -126,7 +126,7 @@ TEST_F(ModelDrawingTest, RoadEdgesFadeWithTheirDeviation) {
   struct Case {
     float std;
     qreal alpha;
-  } cases[] = {{0.0f, 1.0}, {0.25f, 0.75}, {1.0f, 0.0}, {3.0f, 0.0}};
+  } cases[] = {{0.0f, 1.0}, {0.25f, 0.75}, {1.0f, 0.0}, {3.0f, 0.0}, {-INFINITY, 1.0}, {INFINITY, 0.0}, {NAN, 0.0}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "std " << c.std);
     for (int i : {0, 1}) {
@@ -165,6 +165,10 @@ TEST_F(ModelDrawingTest, PathGradientByMode) {
        QColor::fromHslF(0, 1.0, 0.68, 0.35)},
       {"experimental, mild", true, 33, 33, 0.5f, false, QColor::fromHslF(60 / 360.0, 0.97, 0.56, 0.4),
        QColor::fromHslF(82 / 360.0, 1.0, 0.68, 0.35)},
+      {"experimental, accelerating without bound", true, 33, 33, INFINITY, false,
+       QColor::fromHslF(60 / 360.0, 0.97, 0.56, 0.4), QColor::fromHslF(148 / 360.0, 1.0, 0.68, 0.35)},
+      {"experimental, braking without bound", true, 33, 33, -INFINITY, false,
+       QColor::fromHslF(60 / 360.0, 0.97, 0.56, 0.4), QColor::fromHslF(0, 1.0, 0.68, 0.35)},
       // Only the z list is long enough: x is not read, the hue stays 60.
       {"experimental, short x list", true, 3, 33, 2.0f, false, QColor::fromHslF(60 / 360.0, 0.97, 0.56, 0.4),
        QColor::fromHslF(60 / 360.0, 1.0, 0.68, 0.35)},
@@ -199,6 +203,34 @@ TEST_F(ModelDrawingTest, RainbowPathDriftsWithSpeed) {
   lanes();
   const QImage later = lanes();
   EXPECT_NE(first.pixelColor(1050, H - 1), later.pixelColor(1050, H - 1));
+}
+
+// One odd speed neither stops the colours nor leaves them racing.
+TEST_F(ModelDrawingTest, RainbowPathRecoversFromAnOddSpeed) {
+  w.setProperty("qxUiRainbow", true);
+  scene.track_vertices = box(900, 0, 300, H);
+  auto sendSpeed = [&](float v) {
+    MessageBuilder msg;
+    msg.initEvent().initCarState().setVEgo(v);
+    d.pm->send("carState", msg);
+    d.tick();
+  };
+  auto bottom = [&] { return lanes().pixelColor(1050, H - 1); };
+  for (float odd : {NAN, INFINITY, 1e30f, 1e6f}) {
+    SCOPED_TRACE(odd);
+    sendSpeed(odd);
+    bottom();
+    // At 20 m/s the colours move along on every paint...
+    sendSpeed(20.0f);
+    QColor a = bottom(), b = bottom();
+    EXPECT_NE(a, b) << "the colours stopped";
+    // ...at standstill only every 2000 paints.
+    sendSpeed(0.0f);
+    bottom();
+    a = bottom();
+    b = bottom();
+    EXPECT_EQ(a, b) << "the colours still race";
+  }
 }
 
 TEST_F(ModelDrawingTest, AccelerationBarFromTheMiddle) {

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int W = 2160, H = 1080;
+// A point neither the path, the lanes nor the heads-up display covers: the
+// clear colour until a camera frame is drawn there.
+const QPoint kFrameOnly(W - 200, H - 100);
 
 // Publishes the drive and serves frames while Qt runs, until done() or 10 s.
 bool runUntil(DriveFeed &feed, SyntheticCamera *camera, const std::function<bool()> &done) {
@@ -56,7 +59,7 @@ TEST(RoadViewGL, ProjectsTheModelAndDrawsTheHudOverTheFrame) {
   EXPECT_EQ(s->fb_w, W);
   EXPECT_EQ(s->fb_h, H);
   const QColor clear = bg_colors[STATUS_DISENGAGED];
-  EXPECT_EQ(img.pixelColor(W - 200, H - 100), clear);
+  EXPECT_EQ(img.pixelColor(kFrameOnly), clear);
   // The path over it, straight ahead: green at the bottom of its gradient.
   const QColor path = img.pixelColor(W / 2, H - 300);
   EXPECT_NE(path, clear);
@@ -82,7 +85,7 @@ TEST(RoadViewGL, ProjectsTheModelAndDrawsTheHudOverTheFrame) {
 
   // With the camera server running, frames arrive and the picture fills the view.
   ASSERT_TRUE(camera.start());
-  ASSERT_TRUE(runUntil(feed, &camera, [&] { return view.grabFramebuffer().pixelColor(W / 2, H - 300) != clear; }));
+  ASSERT_TRUE(runUntil(feed, &camera, [&] { return view.grabFramebuffer().pixelColor(kFrameOnly) != clear; }));
   img = view.grabFramebuffer();
   EXPECT_EQ(img.pixelColor(100, 445), QColor(Qt::white));  // still over the frame
 }
