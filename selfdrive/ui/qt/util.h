@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
+
+class Params;
 
 // Identity and configuration.
 QString getVersion();
@@ -41,3 +44,7 @@ QWidget *topWidget(QWidget *widget);
 // LANVIK_TRANSLATIONS_DIR point them elsewhere on a PC.
 QString assetPath(const QString &relative);
 QString translationsPath(const QString &relative = {});
+
+// Writes a parameter the interface sets for other processes; a failure is
+// logged as an error (nothing else can be done about it from a screen).
+bool putParam(Params &params, const std::string &key, const std::string &value);
