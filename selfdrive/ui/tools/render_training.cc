@@ -54,13 +54,18 @@ void drawRoad(QPainter &p, int width) {
   }
 }
 
-// A target: filled exactly on its rectangle, with a border inside it.
-void drawTarget(QPainter &p, const QRect &r, const QColor &fill, const QString &label) {
+// Every target is filled exactly on its rectangle, with a border inside
+// its edges: what can be touched is what is drawn.
+void drawFrame(QPainter &p, const QRect &r, const QColor &fill) {
   p.fillRect(r, fill);
   p.fillRect(QRect(r.left(), r.top(), r.width(), 6), TARGET_BORDER);
   p.fillRect(QRect(r.left(), r.bottom() - 5, r.width(), 6), TARGET_BORDER);
   p.fillRect(QRect(r.left(), r.top(), 6, r.height()), TARGET_BORDER);
   p.fillRect(QRect(r.right() - 5, r.top(), 6, r.height()), TARGET_BORDER);
+}
+
+void drawTarget(QPainter &p, const QRect &r, const QColor &fill, const QString &label) {
+  drawFrame(p, r, fill);
   p.setPen(Qt::white);
   p.setFont(font(r.height() < 130 ? 40 : 52, QFont::DemiBold));
   p.drawText(r.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, label);
@@ -68,8 +73,7 @@ void drawTarget(QPainter &p, const QRect &r, const QColor &fill, const QString &
 
 // The continue strip: a band with an arrow pointing on.
 void drawContinue(QPainter &p, const QRect &r) {
-  p.fillRect(r, CONTINUE_FILL);
-  p.fillRect(QRect(r.left(), r.top(), 6, r.height()), TARGET_BORDER);
+  drawFrame(p, r, CONTINUE_FILL);
   const QPointF c = r.center();
   QPainterPath arrow;
   arrow.moveTo(c.x() - 50, c.y() - 90);

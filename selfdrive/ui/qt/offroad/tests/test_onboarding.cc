@@ -400,8 +400,12 @@ TEST(TrainingPictures, TargetsOnTheirRectangles) {
       for (const QRect &r : targets) {
         const QRect inside = r.intersected(img.rect());
         // The border inside each edge, and nothing of it outside.
-        EXPECT_EQ(pixel(img, inside.topLeft() + QPoint(1, 1)), border);
-        EXPECT_EQ(pixel(img, {inside.left() + 1, inside.center().y()}), border);
+        EXPECT_EQ(pixel(img, inside.topLeft()), border);
+        EXPECT_EQ(pixel(img, inside.bottomRight()), border);
+        EXPECT_EQ(pixel(img, {inside.left(), inside.center().y()}), border);
+        EXPECT_EQ(pixel(img, {inside.right(), inside.center().y()}), border);
+        EXPECT_EQ(pixel(img, {inside.center().x(), inside.top()}), border);
+        EXPECT_EQ(pixel(img, {inside.center().x(), inside.bottom()}), border);
         if (inside.left() > 0) EXPECT_NE(pixel(img, {inside.left() - 1, inside.center().y()}), border);
         if (inside.top() > 0) EXPECT_NE(pixel(img, {inside.center().x(), inside.top() - 1}), border);
         if (inside.bottom() < 1079) EXPECT_NE(pixel(img, {inside.center().x(), inside.bottom() + 1}), border);
