@@ -12,11 +12,17 @@ struct Screen {
     SETTINGS,      // the settings opened from the sidebar
     DRIVER_VIEW,   // the driver camera preview opened
     SIDEBAR,       // onroad, the sidebar shown by a tap
+    ALERTS,        // parked with a severe and an ordinary offroad alert
+    TERMS,         // a new device: the terms, not yet read
+    TERMS_READ,    // the terms scrolled to their end
+    DECLINE,       // the terms declined
+    TRAINING,      // terms accepted: the training guide at step `step`
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows
   double t;             // seconds into the demo drive's script
   Action action;
+  int step = 0;  // TRAINING: the guide's step
 };
 
 // Every screen, offroad first, in the order of the drive.

@@ -37,7 +37,11 @@ TrainingGuide::TrainingGuide(QWidget *parent) : QFrame(parent) {
   click_timer.start();
 }
 
-void TrainingGuide::setClock(std::function<qint64()> c) { clock = std::move(c); }
+void TrainingGuide::setClock(std::function<qint64()> c) {
+  clock = std::move(c);
+  // A time of the old clock means nothing on the new one: count from now.
+  last_click = now();
+}
 
 qint64 TrainingGuide::now() const { return clock ? clock() : click_timer.elapsed(); }
 

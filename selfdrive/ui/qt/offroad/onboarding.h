@@ -24,7 +24,7 @@ class TrainingGuide : public QFrame {
   explicit TrainingGuide(QWidget *parent = nullptr);
   int step() const { return currentIndex; }
   // Milliseconds from an arbitrary start, for the debounce; tests give
-  // their own clock.
+  // their own clock (the debounce then counts from the change).
   void setClock(std::function<qint64()> clock);
 
  signals:
