@@ -42,11 +42,11 @@
     <name>ConfirmationDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -68,13 +68,13 @@
     <name>InputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Mindestens ein Zeichen erforderlich!</numerusform>
+            <numerusform>Mindestens %n Zeichen erforderlich!</numerusform>
         </translation>
     </message>
 </context>
@@ -82,11 +82,11 @@
     <name>MultiOptionDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,13 @@ QString InputDialog::text() { return line->text(); }
 
 void InputDialog::show() { showOverParent(); }
 
+void InputDialog::setVisible(bool visible) {
+  QDialogBase::setVisible(visible);
+  // Showing focuses the field as if tabbed into, which selects a default
+  // text: the first key would replace it. Typing goes on at its end instead.
+  if (visible) line->end(false);
+}
+
 void InputDialog::handleEnter() {
   if (line->text().length() >= minLength) {
     done(QDialog::Accepted);

@@ -42,6 +42,7 @@ class InputDialog : public QDialogBase {
   void setMessage(const QString &message, bool clearInputField = true);
   void setMinLength(int length);
   void show();
+  void setVisible(bool visible) override;
 
  private:
   int minLength = -1;
