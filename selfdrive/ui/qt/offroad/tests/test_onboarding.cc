@@ -139,6 +139,24 @@ TEST_F(OnboardingTest, AcceptingWritesTheVersionsReadAtConstruction) {
   EXPECT_EQ(main.currentPage(), main.home());
 }
 
+TEST_F(OnboardingTest, GoingOnroadKeepsAnUnfinishedOnboarding) {
+  setVersions("2", nullptr, "3", nullptr);
+  MainWindow main;
+  ASSERT_EQ(main.currentPage(), main.onboarding());
+  emit uiState()->offroadTransition(false);
+  EXPECT_EQ(main.currentPage(), main.onboarding());
+  emit uiState()->offroadTransition(true);
+
+  // A replay of the guide from the settings is left for the road.
+  setVersions("2", "2", "3", "3");
+  MainWindow done;
+  emit done.settings()->reviewTrainingGuide();
+  ASSERT_EQ(done.currentPage(), done.onboarding());
+  emit uiState()->offroadTransition(false);
+  EXPECT_EQ(done.currentPage(), done.home());
+  emit uiState()->offroadTransition(true);
+}
+
 TEST_F(OnboardingTest, DeclineBackAndUninstall) {
   setVersions("2", nullptr, "3", nullptr);
   auto w = shown();
