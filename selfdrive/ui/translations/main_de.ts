@@ -73,8 +73,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>Mindestens ein Zeichen erforderlich!</numerusform>
-            <numerusform>Mindestens %n Zeichen erforderlich!</numerusform>
+            <numerusform>Mindestens ein Zeichen nötig!</numerusform>
+            <numerusform>Mindestens %n Zeichen nötig!</numerusform>
         </translation>
     </message>
 </context>

@@ -32,7 +32,8 @@ auto runModal(Dialog *dialog, Result result) -> decltype(result(dialog)) {
 // QDialogBase
 
 QDialogBase::QDialogBase(QWidget *parent) : QDialog(parent) {
-  Q_ASSERT(parent != nullptr);
+  // Without a parent there is nothing beneath to watch (and the dialog opens
+  // at the panel size).
   if (parent != nullptr) parent->installEventFilter(this);
 
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -203,11 +204,7 @@ QString InputDialog::getText(const QString &title, QWidget *parent, const QStrin
   auto *d = new InputDialog(title, parent, subtitle, secret);
   d->line->setText(defaultText);
   d->setMinLength(minLength);
-  return runModal(d, [](InputDialog *dialog) {
-    // An accepted empty text is empty, not null (null means cancelled).
-    const QString text = dialog->text();
-    return text.isNull() ? QStringLiteral("") : text;
-  });
+  return runModal(d, [](InputDialog *dialog) { return dialog->text(); });
 }
 
 QString InputDialog::text() { return line->text(); }

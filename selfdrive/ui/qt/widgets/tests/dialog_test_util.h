@@ -41,7 +41,10 @@ void whenOpen(std::function<void(Dialog *)> drive) {
   QTimer::singleShot(0, [drive] {
     auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
-      ADD_FAILURE() << "no dialog open";
+      ADD_FAILURE() << "no modal dialog open";
+      for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<Dialog *>(w); d != nullptr && d->isVisible()) d->reject();
+      }
       return;
     }
     QTimer::singleShot(5000, dialog, [dialog] {

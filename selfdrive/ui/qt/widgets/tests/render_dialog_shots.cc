@@ -1,5 +1,6 @@
 // Renders each dialog over a window of the given size to PNG files, to look
-// at: render_dialog_shots OUT_DIR [WIDTH]
+// at: render_dialog_shots OUT_DIR [WIDTH [LANGUAGE]] (LANGUAGE as in
+// languages.json, main_en by default)
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ int main(int argc, char *argv[]) {
   const int width = argc > 2 ? atoi(argv[2]) : 2160;
   QDir().mkpath(out);
   QTranslator translator;
-  loadTranslation(translator, "main_en");
+  loadTranslation(translator, argc > 3 ? argv[3] : "main_en");
   app.installTranslator(&translator);
 
   QWidget host;
@@ -78,6 +79,9 @@ int main(int argc, char *argv[]) {
           if (btn->isCheckable()) btn->click();
         }
       });
+  shot(
+      out, "input_short_one", [p] { InputDialog::getText("Enter your user name", p, "", false, 1); },
+      [](QWidget *d) { tap(d, "→"); });
   shot(
       out, "input_short", [p] { InputDialog::getText("Enter your user name", p, "", false, 3); },
       [](QWidget *d) {

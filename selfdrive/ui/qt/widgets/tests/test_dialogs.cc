@@ -224,13 +224,16 @@ TEST(DialogPlacement, CoversTheWindowItWasOpenedFrom) {
     ConfirmationDialog::alert("Hi", page);
   }
 
+  // A parent whose window is not shown, and no parent at all.
   QWidget hidden;
   auto *page = new QWidget(&hidden);
-  whenOpen<ConfirmationDialog>([](ConfirmationDialog *d) {
-    EXPECT_EQ(d->size(), mainWindowSize(QGuiApplication::primaryScreen()->size().width()));
-    d->reject();
-  });
-  ConfirmationDialog::alert("Hi", page);
+  for (QWidget *parent : {page, static_cast<QWidget *>(nullptr)}) {
+    whenOpen<ConfirmationDialog>([](ConfirmationDialog *d) {
+      EXPECT_EQ(d->size(), mainWindowSize(QGuiApplication::primaryScreen()->size().width()));
+      d->reject();
+    });
+    EXPECT_FALSE(ConfirmationDialog::alert("Hi", parent));
+  }
 }
 
 }  // namespace

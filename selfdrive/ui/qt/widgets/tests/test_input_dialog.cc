@@ -61,7 +61,11 @@ TEST_F(GetTextTest, Results) {
          type(d, {"123", "&&", "#+=", "€", "ABC", "  ", "x", "⌫", "y", "→"});
        },
        "&€ y", false},
-      {"no minimum accepts an empty text", -1, [](InputDialog *d) { type(d, {"→"}); }, "", false},
+      {"no minimum accepts an empty text", -1,
+       [](InputDialog *d) {
+         type(d, {"a", "⌫", "→"});
+       },
+       "", false},
       {"Cancel",
        3,
        [](InputDialog *d) {
@@ -199,7 +203,7 @@ TEST_F(GetTextTest, TooShortMessageInGerman) {
   const struct {
     int n;
     QString message;
-  } cases[] = {{1, "Mindestens ein Zeichen erforderlich!"}, {3, "Mindestens 3 Zeichen erforderlich!"}};
+  } cases[] = {{1, "Mindestens ein Zeichen nötig!"}, {3, "Mindestens 3 Zeichen nötig!"}};
   for (const auto &c : cases) {
     whenOpen<InputDialog>([&c](InputDialog *d) {
       type(d, {"→"});

@@ -111,7 +111,7 @@ TEST_F(KeyboardTest, KeyColours) {
 TEST_F(KeyboardTest, HeldBackspaceRepeats) {
   KeyButton *btn = key("⌫");
   QTest::mousePress(btn, Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(events.count("backspace") >= 3, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return events.count("backspace") >= 3; }, 5000));
   QTest::mouseRelease(btn, Qt::LeftButton);
   const int held = events.count("backspace");
   QTest::qWait(300);

@@ -52,7 +52,7 @@ class ScrollViewTest : public ::testing::Test {
 
   void settle() {
     QScroller *scroller = QScroller::scroller(view->viewport());
-    QTRY_VERIFY_WITH_TIMEOUT(scroller->state() == QScroller::Inactive, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([scroller] { return scroller->state() == QScroller::Inactive; }, 5000));
   }
 
   QWidget window;
