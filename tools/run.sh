@@ -7,23 +7,27 @@
 # Without a DISPLAY it starts its own virtual screen and writes a
 # screenshot every few seconds. Ctrl-C stops everything it started.
 #
-#   tools/run.sh [--start SECONDS] [--imperial] [--body]
+#   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device]
 #
 # --start begins the drive at that point of the script (20 is just before
 # engaging); --imperial shows miles per hour; --body plays a robot body
-# instead of the car (the interface then shows the body view).
+# instead of the car (the interface then shows the body view); --new-device
+# starts as a device used for the first time: the terms and the training
+# guide come before the home screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start=0
 metric=1
 body=()
+new_device=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
     --imperial) metric=0; shift ;;
     --body) body=(--body); shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body]" >&2; exit 2 ;;
+    --new-device) new_device=1; shift ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device]" >&2; exit 2 ;;
   esac
 done
 
@@ -60,9 +64,12 @@ trap 'cleanup; exit 143' TERM
 trap cleanup EXIT
 
 # A fresh store: the terms and training count as done so the home page
-# shows; speed-limit control on so the planner's limit is shown active.
+# shows (a new device has the versions to accept, and nothing accepted);
+# speed-limit control on so the planner's limit is shown active.
 params_tool="$BUILD_DIR/tools/params_tool"
-for kv in TermsVersion=1 HasAcceptedTerms=1 TrainingVersion=1 CompletedTrainingVersion=1 \
+onboarding="HasAcceptedTerms=1 CompletedTrainingVersion=1"
+[ "$new_device" = 1 ] && onboarding=""
+for kv in TermsVersion=1 TrainingVersion=1 $onboarding \
   SpeedLimitControl=1 IsMetric=$metric qx_following_profile=1 qx_accel_profile=1; do
   "$params_tool" put "${kv%%=*}" "${kv#*=}" >/dev/null
 done

@@ -2,19 +2,25 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "common/params.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/body.h"
+#include "selfdrive/ui/qt/offroad/onboarding.h"
+#include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
+#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
@@ -63,6 +69,50 @@ void click_button(QWidget *top, const QString &text) {
       return;
     }
   }
+}
+
+// The store as the screen's moment has it, before the window is made:
+// onboarding done or not, and the alerts other processes have raised.
+void prepare_store(const Screen &screen) {
+  Params params;
+  const bool terms =
+      screen.action != Screen::TERMS && screen.action != Screen::TERMS_READ && screen.action != Screen::DECLINE;
+  const bool training = terms && screen.action != Screen::TRAINING;
+  terms ? (void)params.put("HasAcceptedTerms", "1") : (void)params.remove("HasAcceptedTerms");
+  training ? (void)params.put("CompletedTrainingVersion", "1") : (void)params.remove("CompletedTrainingVersion");
+  if (screen.action == Screen::ALERTS) {
+    params.put("Offroad_ConnectivityNeeded",
+               R"({"text": "Connect to the internet to check for updates. Driving assistance stays off until an )"
+               R"(update check succeeds.", "severity": 1})");
+  }
+}
+
+// Scrolls the terms view to the end of its text.
+void read_terms(QWidget *top) {
+  auto *view = top->findChild<QQuickWidget *>("terms_view");
+  QObject *flick = view && view->rootObject() ? view->rootObject()->findChild<QObject *>("flickable") : nullptr;
+  if (!flick) {
+    fprintf(stderr, "screen_gallery: no terms view to scroll\n");
+    return;
+  }
+  const double end = flick->property("contentHeight").toDouble() - flick->property("height").toDouble();
+  flick->setProperty("contentY", std::max(0.0, end));
+}
+
+// Touches the guide through its steps, each where its picture shows the target.
+void walk_training(QWidget *top, int steps) {
+  auto *guide = top->findChild<TrainingGuide *>();
+  if (!guide) return;
+  qint64 ms = 0;
+  guide->setClock([&ms] { return ms; });
+  const auto &rects = guide->width() == TRAINING_WIDE_WIDTH ? trainingRectsWide() : trainingRectsStandard();
+  for (int i = 0; i < steps; i++) {
+    ms += 1000;
+    QMouseEvent ev(QEvent::MouseButtonRelease, QPointF(rects[i].center()), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(guide, &ev);
+  }
+  guide->setClock(nullptr);
 }
 
 }  // namespace
@@ -149,6 +199,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   drive.advance_to(screen.t);
   offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
 
+  prepare_store(screen);
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -179,6 +230,19 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::BODY:
     case Screen::BODY_RECORDING:
       break;
+    case Screen::TERMS_READ:
+      pump(100);
+      read_terms(shown);
+      break;
+    case Screen::DECLINE:
+      pump(100);
+      click_button(shown, "Decline");
+      break;
+    case Screen::TRAINING:
+      walk_training(shown, screen.step);
+      break;
+    case Screen::ALERTS:
+    case Screen::TERMS:
     default:  // NONE; the controls page is rendered above
       break;
   }

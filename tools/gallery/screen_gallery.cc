@@ -42,6 +42,7 @@ int main(int argc, char *argv[]) {
   qputenv("LANVIK_HARDWARE", "pc");
   qputenv("LANVIK_ASSETS_DIR", BUILT_ASSETS_DIR);
   qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
+  qputenv("LANVIK_OFFROAD_ALERTS", BUILT_ALERTS_FILE);
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const Screen &s : SCREENS) std::printf("%-24s %5.1f s  %s\n", s.name, s.t, s.caption);
     return 0;

@@ -20,11 +20,17 @@ struct Screen {
     CONTROLS_MID,          // the controls page scrolled half way: the switches
     CONTROLS_END,          // the controls page scrolled to its end
     DIALOG,                // on the controls page, the dialog of the screen's name
+    ALERTS,                // parked with a severe and an ordinary offroad alert
+    TERMS,                 // a new device: the terms, not yet read
+    TERMS_READ,            // the terms scrolled to their end
+    DECLINE,               // the terms declined
+    TRAINING,              // terms accepted: the training guide at step `step`
   };
   const char *name;     // file name stem
   const char *caption;  // what it shows
   double t;             // seconds into the demo drive's script (not for the controls page)
   Action action;
+  int step = 0;  // TRAINING: the guide's step
 };
 
 // Every screen, offroad first, in the order of the drive.

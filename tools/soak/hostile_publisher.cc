@@ -3,8 +3,10 @@
 // rate, truncated messages, random bytes, oversized messages and messages
 // that decode but hold absurd values (NaN, infinities, extreme integers,
 // enum values past the last one, empty and huge lists, long and invalid
-// texts); and a camera server "camerad" whose buffer replies and frame
-// announcements are malformed in every way a peer can get them wrong.
+// texts); a camera server "camerad" whose buffer replies and frame
+// announcements are malformed in every way a peer can get them wrong; and
+// junk in the parameters other processes write for the offroad home (alert
+// values, release notes, the update flag).
 //
 // Usage: hostile_publisher [--seconds N] [--seed S]
 
@@ -28,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/params.h"
 #include "selfdrive/ui/ui.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
@@ -222,6 +225,35 @@ void hostile_camera(Rng rng) {
   unlink(path.c_str());
 }
 
+// Junk where other processes write the offroad home's parameters: alert
+// values that are not JSON, lack a text or hold a huge, markup or invalid
+// one, and release notes of every kind, with the update flag flipping.
+void hostile_offroad_params(Params &params, Rng &rng) {
+  static const char *keys[] = {"Offroad_ConnectivityNeeded", "Offroad_TemperatureTooHigh", "Offroad_UpdateFailed",
+                               "Offroad_InvalidTime", "Offroad_NoFirmware"};
+  const char *key = keys[rng() % (sizeof(keys) / sizeof(keys[0]))];
+  std::string value;
+  switch (rng() % 7) {
+    case 0: value = absurd_text(rng); break;
+    case 1: value = R"({"text": 42})"; break;
+    case 2: value = R"({"text": ")" + std::string(rng() % 50000, 'x') + "\"}"; break;
+    case 3: value = "{\"text\": \"" + absurd_text(rng) + "\"}"; break;
+    case 4: value = R"([{"text": "array"}])"; break;
+    case 5: value = R"({"text": "<b>markup</b> <img src=\"/etc/passwd\">"})"; break;
+    default:
+      value.resize(rng() % 4096);
+      for (char &c : value) c = char(rng());
+      break;
+  }
+  if (rng() % 4 == 0) {
+    params.remove(key);
+  } else {
+    params.put(key, value);
+  }
+  params.put("UpdaterNewReleaseNotes", absurd_text(rng) + "<a href=\"https://x.example\">link</a><table><tr><td>");
+  params.putBool("UpdateAvailable", rng() & 1);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -240,6 +272,8 @@ int main(int argc, char **argv) {
   std::thread camera(hostile_camera, Rng(seed + 1));
 
   Rng rng(seed);
+  Params params;
+  double next_params = 0;
   std::vector<char> scratch;
   std::vector<double> next(names.size(), 0.0);
   auto t0 = std::chrono::steady_clock::now();
@@ -247,6 +281,11 @@ int main(int argc, char **argv) {
   while (!g_stop) {
     double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (seconds > 0 && now > seconds) break;
+    if (now >= next_params) {
+      // Faster than the home's 10 s refresh, slow enough not to load the store.
+      next_params = now + 0.5;
+      hostile_offroad_params(params, rng);
+    }
     for (size_t i = 0; i < names.size(); i++) {
       if (now < next[i]) continue;
       // Every service at least at 20 Hz, the fast ones at their own rate.

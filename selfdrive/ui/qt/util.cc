@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "common/params.h"
+#include "common/swaglog.h"
 
 QString getVersion() {
   static QString version = QString::fromStdString(Params().get("Version"));
@@ -186,4 +187,10 @@ void clearLayout(QLayout *layout) {
 QWidget *topWidget(QWidget *widget) {
   while (widget->parentWidget() != nullptr) widget = widget->parentWidget();
   return widget;
+}
+
+bool putParam(Params &params, const std::string &key, const std::string &value) {
+  const int r = params.put(key, value);
+  if (r != PARAMS_OK) LOGE("could not write %s (%d)", key.c_str(), r);
+  return r == PARAMS_OK;
 }

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
+
+class Params;
 
 // Identity and configuration.
 QString getVersion();
@@ -44,3 +47,7 @@ QString assetPath(const QString &relative);
 QString translationsPath(const QString &relative = {});
 // Makes the interface's fonts (from the assets) known to the application.
 void loadFonts();
+
+// Writes a parameter the interface sets for other processes; a failure is
+// logged as an error (nothing else can be done about it from a screen).
+bool putParam(Params &params, const std::string &key, const std::string &value);

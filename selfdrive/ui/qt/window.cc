@@ -34,7 +34,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 
   // Bound to this window: the state outlives it.
   QObject::connect(uiState(), &UIState::offroadTransition, this, [=](bool offroad) {
-    if (!offroad) {
+    // Going onroad closes the settings, but never skips an unfinished onboarding.
+    const bool onboarding = main_layout->currentWidget() == onboardingWindow && !onboardingWindow->completed();
+    if (!offroad && !onboarding) {
       closeSettings();
     }
   });

@@ -10,6 +10,10 @@
         <source>Snooze Update</source>
         <translation>Update verschieben</translation>
     </message>
+    <message>
+        <source>Reboot and Update</source>
+        <translation>Neu starten und aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>AnnotatedCameraWidget</name>
@@ -265,6 +269,21 @@
     </message>
 </context>
 <context>
+    <name>DeclinePage</name>
+    <message>
+        <source>You must accept the Terms and Conditions in order to use lanvik.</source>
+        <translation>Du musst die Nutzungsbedingungen akzeptieren, um lanvik zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Decline, uninstall %1</source>
+        <translation>Ablehnen, %1 deinstallieren</translation>
+    </message>
+</context>
+<context>
     <name>DriverViewScene</name>
     <message>
         <source>camera starting</source>
@@ -309,17 +328,6 @@
     <message>
         <source> ALERT</source>
         <translation> WARNUNG</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingWindow</name>
-    <message>
-        <source>Welcome. Accept the terms and complete the training to continue.</source>
-        <translation>Willkommen. Bitte akzeptiere die Nutzungsbedingungen und schließe die Einführung ab, um fortzufahren.</translation>
-    </message>
-    <message>
-        <source>Agree</source>
-        <translation>Zustimmen</translation>
     </message>
 </context>
 <context>
@@ -449,6 +457,25 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>TermsPage</name>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Scroll to accept</source>
+        <translation>Zum Akzeptieren scrollen</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Zustimmen</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,10 @@
         <source>Snooze Update</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Reboot and Update</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>AnnotatedCameraWidget</name>
@@ -265,6 +269,21 @@
     </message>
 </context>
 <context>
+    <name>DeclinePage</name>
+    <message>
+        <source>You must accept the Terms and Conditions in order to use lanvik.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decline, uninstall %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DriverViewScene</name>
     <message>
         <source>camera starting</source>
@@ -308,17 +327,6 @@
     </message>
     <message>
         <source> ALERT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>OnboardingWindow</name>
-    <message>
-        <source>Welcome. Accept the terms and complete the training to continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Agree</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -448,6 +456,25 @@
     </message>
     <message>
         <source>%1 m</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TermsPage</name>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scroll to accept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agree</source>
         <translation type="unfinished" />
     </message>
 </context>

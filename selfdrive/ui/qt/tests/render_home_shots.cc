@@ -56,6 +56,7 @@ void render(const Shot &s, const QString &dir) {
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LANVIK_HARDWARE", "pc");
+  qputenv("LANVIK_OFFROAD_ALERTS", BUILT_ALERTS_FILE);
   QApplication app(argc, argv);
   if (argc != 2) {
     fprintf(stderr, "usage: render_home_shots OUT_DIR\n");

@@ -12,7 +12,10 @@ namespace {
 // The offroad home alone, on a private store.
 class OffroadHomeTest : public ::testing::Test {
  protected:
-  OffroadHomeTest() { qputenv("LANVIK_ASSETS_DIR", BUILT_ASSETS_DIR); }
+  OffroadHomeTest() {
+    qputenv("LANVIK_ASSETS_DIR", BUILT_ASSETS_DIR);
+    qputenv("LANVIK_OFFROAD_ALERTS", BUILT_ALERTS_FILE);
+  }
 
   void setAlerts(int n) {
     const char *keys[] = {"Offroad_ConnectivityNeeded", "Offroad_TemperatureTooHigh", "Offroad_UpdateFailed"};
