@@ -14,6 +14,9 @@ PACKAGES=(
 )
 # The sidebar draws the IP address in Open Sans.
 PACKAGES+=(fonts-open-sans)
+# The backend stand-in (Python standard library, the openssl command) and the
+# QR decoder the pairing tests read the screen's code with.
+PACKAGES+=(python3 openssl zbar-tools)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "common/params.h"
@@ -19,9 +20,11 @@ QString getBrand() { return Params().getBool("Passive") ? QStringLiteral("dashca
 QString getUserAgent() { return "lanvik-" + getVersion(); }
 
 std::optional<QString> getDongleId() {
-  std::string id = Params().get("DongleId");
-  if (!id.empty() && id != "UnregisteredDevice") {
-    return QString::fromStdString(id);
+  // The id goes into backend paths and tokens: letters and digits only.
+  static const QRegularExpression valid(QRegularExpression::anchoredPattern("[A-Za-z0-9]{1,64}"));
+  QString id = QString::fromStdString(Params().get("DongleId"));
+  if (id != "UnregisteredDevice" && valid.match(id).hasMatch()) {
+    return id;
   }
   return {};
 }
@@ -51,9 +54,9 @@ void configFont(QPainter &p, const QString &family, int size, const QString &sty
   // Style names differ between font builds ("SemiBold", "Semi Bold"), so
   // the common ones are chosen by weight, which every build matches.
   static const QMap<QString, int> weights = {
-      {"Thin", QFont::Thin},         {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
-      {"Regular", QFont::Normal},    {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
-      {"Bold", QFont::Bold},         {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
+      {"Thin", QFont::Thin},      {"ExtraLight", QFont::ExtraLight}, {"Light", QFont::Light},
+      {"Regular", QFont::Normal}, {"Medium", QFont::Medium},         {"SemiBold", QFont::DemiBold},
+      {"Bold", QFont::Bold},      {"ExtraBold", QFont::ExtraBold},   {"Black", QFont::Black},
   };
   QFont f(family);
   f.setPixelSize(size);
