@@ -9,6 +9,7 @@
 #include "common/params.h"
 #include "common/swaglog.h"
 #include "selfdrive/ui/qt/qt_window.h"
+#include "selfdrive/ui/qt/resources.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/translation.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[]) {
   loadTranslation(translator, QString::fromStdString(Params().get("LanguageSetting")));
 
   QApplication a(argc, argv);
+  initResources();
   installQuitOnSignal();
   a.installTranslator(&translator);
 
