@@ -10,7 +10,9 @@
 #include <map>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/api.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/ui.h"
 
@@ -53,6 +55,46 @@ void click_button(QWidget *top, const QString &text) {
   }
 }
 
+// The backend's last replies as the device has cached them, replayed by the
+// panels half a second after they are built; no request goes out.
+void set_account(Screen::Account account) {
+  Params params;
+  for (const char *key :
+       {"DongleId", "ApiCache_Device", "ApiCache_Owner", "ApiCache_DriveStats", "KelvoType", "qx_upload_ignored",
+        "local_trip_count_total", "local_trip_meter_total", "local_trip_min_total"}) {
+    params.remove(key);
+  }
+  if (account == Screen::NO_ACCOUNT) return;
+  params.put("DongleId", "0a1b2c3d4e5f6789");
+  const char *stats = R"({"all": {"routes": 128, "distance": 4213.7, "minutes": 5730},
+                          "week": {"routes": 9, "distance": 241.3, "minutes": 312}})";
+  switch (account) {
+    case Screen::UNPAIRED:
+    case Screen::PAIRING:
+      params.put("ApiCache_Device", R"({"is_paired": false, "kelvo_type": 0})");
+      break;
+    case Screen::PAIRED:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 0})");
+      params.put("ApiCache_DriveStats", stats);
+      break;
+    case Screen::SUBSCRIBED:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 1})");
+      params.put("ApiCache_Owner", R"({"points": 1250})");
+      params.put("ApiCache_DriveStats", stats);
+      params.put("KelvoType", "1");
+      break;
+    case Screen::LOCAL:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 0})");
+      params.putBool("qx_upload_ignored", true);
+      params.put("local_trip_count_total", "37");
+      params.put("local_trip_meter_total", "1523400");
+      params.put("local_trip_min_total", "1415");
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 Gallery::Gallery() {
@@ -67,6 +109,9 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
+  // The pairing code's token from a fixed clock and no key: the same code
+  // every time.
+  NuvroApi::setClock([] { return int64_t(1767225600); });
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
@@ -125,6 +170,8 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   drive.advance_to(screen.t);
   offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
 
+  set_account(screen.account);
+  uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -152,6 +199,17 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::NONE:
       break;
+  }
+  if (screen.account != Screen::NO_ACCOUNT) {
+    pump(700);  // the cached replies
+    if (screen.account == Screen::PAIRING) {
+      if (auto *popup = home->findChild<PairingPopup *>()) {
+        popup->setGeometry(shown->geometry());
+        popup->show();
+        shown = popup;
+        pump(100);
+      }
+    }
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
 

@@ -13,10 +13,21 @@ struct Screen {
     DRIVER_VIEW,   // the driver camera preview opened
     SIDEBAR,       // onroad, the sidebar shown by a tap
   };
+  // What the backend last told the device (its cached replies, replayed at
+  // start), for the account and statistics panels.
+  enum Account {
+    NO_ACCOUNT,  // no dongle id: no backend, local statistics
+    UNPAIRED,    // finish setup
+    PAIRING,     // finish setup with the pairing popup open
+    PAIRED,      // paired without subscription: the offer
+    SUBSCRIBED,  // subscribed, with points
+    LOCAL,       // not uploading: local trip counters
+  };
   const char *name;     // file name stem
   const char *caption;  // what it shows
   double t;             // seconds into the demo drive's script
   Action action;
+  Account account = NO_ACCOUNT;
 };
 
 // Every screen, offroad first, in the order of the drive.

@@ -46,6 +46,7 @@ struct ApiState {
   QString base;
   bool key_read = false;
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
+  std::function<int64_t()> clock = [] { return int64_t(QDateTime::currentSecsSinceEpoch()); };
 };
 
 ApiState &state() {
@@ -152,6 +153,8 @@ bool sameOrigin(const QUrl &url) {
          url.port(default_port) == b.port(default_port);
 }
 
+void setClock(std::function<int64_t()> clock) { state().clock = std::move(clock); }
+
 void reload() {
   ApiState &s = state();
   s.base_read = false;
@@ -186,7 +189,7 @@ QByteArray rsa_sign(const QByteArray &data) {
 }
 
 QString create_jwt(const QJsonObject &payloads, int expiry) {
-  const int64_t t = QDateTime::currentSecsSinceEpoch();
+  const int64_t t = state().clock();
   nlohmann::json header = {{"alg", "RS256"}};
   // nlohmann's object keeps its keys sorted, as the payload wants them.
   nlohmann::json payload = {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -37,6 +39,10 @@ QByteArray rsa_sign(const QByteArray &data);
 // A device token: base64url header {"alg":"RS256"}, payload with identity,
 // nbf, iat, exp and the extra members, signature with the device key.
 QString create_jwt(const QJsonObject &payloads = {}, int expiry = 3600);
+
+// The clock of the tokens (seconds since the epoch); the screen gallery
+// fixes it so that a pairing code is the same on every run.
+void setClock(std::function<int64_t()> clock);
 
 // Reads the base address and the device key again on their next use. The
 // interface reads both once per process; tests change them between cases.

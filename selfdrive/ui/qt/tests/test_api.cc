@@ -2,6 +2,7 @@
 // TLS, trusted through the trust-store override.
 
 #include <gtest/gtest.h>
+#include <zmq.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,8 @@ struct Shared {
   TestEnv env;
   QString dir;
   std::unique_ptr<BackendStandIn> backend;
+  // The log collector's place, to read what this process logs.
+  void *zctx = nullptr, *log_sink = nullptr;
 };
 Shared *shared = nullptr;
 
@@ -44,18 +47,20 @@ struct Done {
 
 Done run(HttpRequest &req, const QString &url, int wait_ms = 10000) {
   Done d;
-  QObject::connect(&req, &HttpRequest::requestDone, [&](const QString &r, bool s, QNetworkReply::NetworkError e) {
-    d.count++;
-    d.response = r;
-    d.success = s;
-    d.error = e;
-    d.timeout_inside = req.timeout();
-  });
+  QMetaObject::Connection c =
+      QObject::connect(&req, &HttpRequest::requestDone, [&](const QString &r, bool s, QNetworkReply::NetworkError e) {
+        d.count++;
+        d.response = r;
+        d.success = s;
+        d.error = e;
+        d.timeout_inside = req.timeout();
+      });
   req.sendRequest(url);
   QElapsedTimer t;
   t.start();
   while (d.count == 0 && t.elapsed() < wait_ms) QTest::qWait(10);
   QTest::qWait(50);  // a second signal would come now
+  QObject::disconnect(c);
   return d;
 }
 
@@ -70,6 +75,12 @@ class Backend : public ::testing::Test {
   static void SetUpTestSuite() {
     shared = new Shared;
     shared->dir = QString::fromStdString(shared->env.tmp_dir());
+    // Before the first record: the logger connects once.
+    const std::string endpoint = "ipc://" + shared->env.tmp_dir() + "/log";
+    shared->zctx = zmq_ctx_new();
+    shared->log_sink = zmq_socket(shared->zctx, ZMQ_PULL);
+    ASSERT_EQ(zmq_bind(shared->log_sink, endpoint.c_str()), 0);
+    setenv("LANVIK_LOG_ENDPOINT", endpoint.c_str(), 1);
     ASSERT_TRUE(makeRsaKey(tmp("id_rsa"), tmp("id_rsa.pub")));
     shared->backend = std::make_unique<BackendStandIn>(shared->dir, QStringList{kDongle + "=" + tmp("id_rsa.pub")});
     ASSERT_TRUE(shared->backend->ready());
@@ -77,6 +88,8 @@ class Backend : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     shared->backend.reset();
+    zmq_close(shared->log_sink);
+    zmq_ctx_term(shared->zctx);
     delete shared;
     shared = nullptr;
   }
@@ -469,4 +482,52 @@ TEST_F(Backend, SlowReplyIsNotRequestedTwice) {
   RequestRepeater rep(nullptr, backend().url() + devicePath(), "", 1);
   QTest::qWait(3500);
   EXPECT_EQ(backend().requests().size(), 1) << "ticks while the request is pending are skipped";
+}
+
+TEST_F(Backend, LogHoldsNoTokenPart) {
+  // Everything that logs near a token or a key: a missing and a broken key,
+  // refused and failed requests, a developer token, a refused base address.
+  QDir(shared->dir).mkpath(".nuvro");
+  QFile f(tmp(".nuvro/auth.json"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"access_token": "developer.secret.x"})");
+  f.close();
+  QFile garbage(tmp("broken_key"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("-----BEGIN PRIVATE KEY-----\nMIIBroken\n-----END PRIVATE KEY-----\n");
+  garbage.close();
+
+  HttpRequest signing(nullptr, true, 300), developer(nullptr, false, 10000);
+  run(signing, backend().url() + devicePath());
+  backend().misbehave(devicePath(), "silence");
+  run(signing, backend().url() + devicePath());
+  backend().behave();
+  signing.sendRequest(backend().url() + devicePath());
+  signing.sendRequest(backend().url() + devicePath());  // busy
+  QTest::qWait(300);
+  run(developer, backend().url() + devicePath());
+  for (const QString &key : {tmp("missing"), tmp("broken_key")}) {
+    qputenv("LANVIK_DEVICE_KEY", key.toUtf8());
+    NuvroApi::reload();
+    run(signing, backend().url() + devicePath());
+  }
+  qputenv("API_HOST", "https://user:hunter2@api.nuvro.example");
+  NuvroApi::reload();
+  EXPECT_TRUE(BASE_URL.isEmpty());
+
+  QTest::qWait(100);
+  QByteArray log;
+  char buf[65536];
+  int n;
+  while ((n = zmq_recv(shared->log_sink, buf, sizeof(buf), ZMQ_DONTWAIT)) > 0) {
+    log.append(buf, std::min<int>(n, sizeof(buf))).append('\n');
+  }
+  EXPECT_TRUE(log.contains("No RSA private key found")) << "the log was read";
+  EXPECT_TRUE(log.contains("HttpRequest is active"));
+  // Every token begins with the encoded header {"alg":"RS256"}.
+  EXPECT_FALSE(log.contains("eyJhbGciOiJSUzI1NiJ9"));
+  EXPECT_FALSE(log.contains("developer.secret"));
+  EXPECT_FALSE(log.contains("MIIBroken"));
+  EXPECT_FALSE(log.contains("hunter2"));
+  EXPECT_FALSE(log.contains("JWT "));
 }
