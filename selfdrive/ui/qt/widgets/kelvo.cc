@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QUrl>
 #include <cmath>
 #include <qrcodegen.hpp>
 
@@ -12,6 +13,23 @@
 #include "selfdrive/ui/qt/request_repeater.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/ui.h"
+
+namespace {
+
+// The web application's address as a person types it: host and port.
+QString connectAddress() {
+  QUrl url(connectUrl());
+  if (url.host().isEmpty()) return connectUrl();
+  return url.port() > 0 ? QString("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+}
+
+// A host name may wrap after its dots instead of running out of the panel.
+QString breakable(const QString &host) {
+  QString out = host;
+  return out.replace('.', QString(".") + QChar(0x200B));
+}
+
+}  // namespace
 
 static void initKelvoResources() {
   static const bool registered = [] {
@@ -110,7 +128,9 @@ PairingPopup::PairingPopup(QWidget *parent) : QDialogBase(parent) {
   QVBoxLayout *vlayout = new QVBoxLayout();
   vlayout->setContentsMargins(85, 70, 50, 70);
   vlayout->setSpacing(50);
-  hlayout->addLayout(vlayout, 1);
+  // The text takes three fifths: the instructions hold an address of any
+  // length, and the code needs no more than a square of the height.
+  hlayout->addLayout(vlayout, 3);
   {
     QPushButton *close = new QPushButton(QIcon(":/icons/close.svg"), "", this);
     close->setIconSize(QSize(80, 80));
@@ -125,18 +145,19 @@ PairingPopup::PairingPopup(QWidget *parent) : QDialogBase(parent) {
     title->setWordWrap(true);
     vlayout->addWidget(title);
 
-    QLabel *instructions = new QLabel(
-        QString(R"(
+    QLabel *instructions =
+        new QLabel(QString(R"(
       <ol type='1' style='margin-left: 15px;'>
         <li style='margin-bottom: 50px;'>%1</li>
         <li style='margin-bottom: 50px;'>%2</li>
-        <li style='margin-bottom: 50px;'>%3</li>
+        <li>%3</li>
       </ol>
     )")
-            .arg(tr("Go to %1 on your phone").arg(connectUrl().toHtmlEscaped()))
-            .arg(tr("Click \"add new device\" and scan the QR code on the right"))
-            .arg(tr("Bookmark %1 to your home screen to use it like an app").arg(connectHost().toHtmlEscaped())),
-        this);
+                       .arg(tr("Go to %1 on your phone").arg(breakable(connectAddress()).toHtmlEscaped()))
+                       .arg(tr("Click \"add new device\" and scan the QR code on the right"))
+                       .arg(tr("Bookmark %1 to your home screen to use it like an app")
+                                .arg(breakable(connectHost()).toHtmlEscaped())),
+                   this);
     instructions->setStyleSheet("font-size: 47px; font-weight: bold; color: black;");
     instructions->setWordWrap(true);
     // Room for the list's numbers, which are drawn left of the text.
@@ -148,7 +169,7 @@ PairingPopup::PairingPopup(QWidget *parent) : QDialogBase(parent) {
 
   // QR code
   PairingQRWidget *qr = new PairingQRWidget(this);
-  hlayout->addWidget(qr, 1);
+  hlayout->addWidget(qr, 2);
 }
 
 // KelvoUserWidget
@@ -222,15 +243,18 @@ void KelvoUserWidget::replyFinished(const QString &response) {
 
 KelvoAdWidget::KelvoAdWidget(QWidget *parent) : QFrame(parent) {
   QVBoxLayout *main_layout = new QVBoxLayout(this);
-  main_layout->setContentsMargins(80, 90, 80, 60);
+  // A little less air above and below the title than the offer's other
+  // gaps, so that a long web application host still leaves the features in
+  // view.
+  main_layout->setContentsMargins(80, 60, 80, 60);
   main_layout->setSpacing(0);
 
   QLabel *upgrade = new QLabel(tr("Upgrade Now"));
   upgrade->setStyleSheet("font-size: 75px; font-weight: bold;");
   main_layout->addWidget(upgrade, 0, Qt::AlignTop);
-  main_layout->addSpacing(50);
+  main_layout->addSpacing(30);
 
-  QLabel *description = new QLabel(tr("Become a nuvro kelvo member at %1").arg(connectHost()));
+  QLabel *description = new QLabel(tr("Become a nuvro kelvo member at %1").arg(breakable(connectHost())));
   description->setTextFormat(Qt::PlainText);
   description->setStyleSheet("font-size: 60px; font-weight: light; color: white;");
   description->setWordWrap(true);
@@ -278,8 +302,8 @@ SetupWidget::SetupWidget(QWidget *parent) : QFrame(parent) {
 
   finishRegistationLayout->addSpacing(30);
 
-  QLabel *registrationDescription =
-      new QLabel(tr("Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.").arg(connectHost()));
+  QLabel *registrationDescription = new QLabel(
+      tr("Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.").arg(breakable(connectHost())));
   registrationDescription->setTextFormat(Qt::PlainText);
   registrationDescription->setWordWrap(true);
   registrationDescription->setStyleSheet("font-size: 55px; font-weight: light; margin-left: 55px;");
