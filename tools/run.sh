@@ -7,13 +7,14 @@
 # Without a DISPLAY it starts its own virtual screen and writes a
 # screenshot every few seconds. Ctrl-C stops everything it started.
 #
-#   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device]
+#   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]
 #
 # --start begins the drive at that point of the script (20 is just before
 # engaging); --imperial shows miles per hour; --body plays a robot body
 # instead of the car (the interface then shows the body view); --new-device
 # starts as a device used for the first time: the terms and the training
-# guide come before the home screen.
+# guide come before the home screen. The backend stand-in pairs and
+# subscribes the device by itself during the drive, unless --pair-by-hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,13 +22,15 @@ start=0
 metric=1
 body=()
 new_device=0
+account=(--pair-after 30 --subscribe-after 90)
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
     --imperial) metric=0; shift ;;
     --body) body=(--body); shift ;;
     --new-device) new_device=1; shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device]" >&2; exit 2 ;;
+    --pair-by-hand) account=(); shift ;;
+    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]" >&2; exit 2 ;;
   esac
 done
 
@@ -73,6 +76,33 @@ for kv in TermsVersion=1 TrainingVersion=1 $onboarding \
   SpeedLimitControl=1 IsMetric=$metric qx_following_profile=1 qx_accel_profile=1; do
   "$params_tool" put "${kv%%=*}" "${kv#*=}" >/dev/null
 done
+
+# The backend, played by the stand-in (tools/backend/): a device id and key
+# made for this run, unpaired at first, paired 30 s and subscribed 90 s into
+# the run, with drive statistics. Its certificate joins the trust store.
+DEVICE_DIR="$RUN_DIR/device" BACKEND_DIR="$RUN_DIR/backend"
+mkdir -p "$DEVICE_DIR" "$BACKEND_DIR"
+chmod 700 "$DEVICE_DIR"
+dongle_id=$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$DEVICE_DIR/id_rsa" 2>/dev/null
+openssl pkey -in "$DEVICE_DIR/id_rsa" -pubout -out "$DEVICE_DIR/id_rsa.pub"
+"$params_tool" put DongleId "$dongle_id" >/dev/null
+python3 tools/backend/backend_standin.py --dir "$BACKEND_DIR" --device "$dongle_id=$DEVICE_DIR/id_rsa.pub" \
+  --control none "${account[@]}" --points 1250 \
+  --stats '{"all": {"routes": 128, "distance": 4213.7, "minutes": 5730}, "week": {"routes": 9, "distance": 241.3, "minutes": 312}}' \
+  2>"$RUN_DIR/backend.log" &
+pids+=($!)
+BACKEND_PID=$!
+for _ in $(seq 100); do
+  [ -s "$BACKEND_DIR/ready.json" ] && break
+  kill -0 "$BACKEND_PID" 2>/dev/null || { echo "run: the backend stand-in did not start" >&2; exit 1; }
+  sleep 0.1
+done
+backend_url=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["url"])' "$BACKEND_DIR/ready.json")
+cat "$LANVIK_TLS_CERTS" "$BACKEND_DIR/cert.pem" >"$RUN_DIR/certs.pem"
+export LANVIK_TLS_CERTS="$RUN_DIR/certs.pem" API_HOST="$backend_url" LANVIK_CONNECT_URL="$backend_url"
+export LANVIK_DEVICE_KEY="$DEVICE_DIR/id_rsa"
+echo "run: backend stand-in at $backend_url for device $dongle_id (certificate $BACKEND_DIR/cert.pem)"
 
 SHOTS=""
 if [ -z "${DISPLAY:-}" ]; then

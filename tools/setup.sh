@@ -16,6 +16,9 @@ PACKAGES=(
 PACKAGES+=(fonts-open-sans)
 # The robot body's face animations are written as GIFs in the build.
 PACKAGES+=(libgif-dev)
+# The backend stand-in (Python standard library, the openssl command) and the
+# QR decoder the pairing tests read the screen's code with.
+PACKAGES+=(python3 openssl zbar-tools)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

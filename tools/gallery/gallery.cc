@@ -16,12 +16,14 @@
 #include <map>
 
 #include "common/params.h"
+#include "selfdrive/ui/qt/api.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/tools/controls_page.h"
@@ -115,6 +117,46 @@ void walk_training(QWidget *top, int steps) {
   guide->setClock(nullptr);
 }
 
+// The backend's last replies as the device has cached them, replayed by the
+// panels half a second after they are built; no request goes out.
+void set_account(Screen::Account account) {
+  Params params;
+  for (const char *key :
+       {"DongleId", "ApiCache_Device", "ApiCache_Owner", "ApiCache_DriveStats", "KelvoType", "qx_upload_ignored",
+        "local_trip_count_total", "local_trip_meter_total", "local_trip_min_total"}) {
+    params.remove(key);
+  }
+  if (account == Screen::NO_ACCOUNT) return;
+  params.put("DongleId", "0a1b2c3d4e5f6789");
+  const char *stats = R"({"all": {"routes": 128, "distance": 4213.7, "minutes": 5730},
+                          "week": {"routes": 9, "distance": 241.3, "minutes": 312}})";
+  switch (account) {
+    case Screen::UNPAIRED:
+    case Screen::PAIRING:
+      params.put("ApiCache_Device", R"({"is_paired": false, "kelvo_type": 0})");
+      break;
+    case Screen::PAIRED:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 0})");
+      params.put("ApiCache_DriveStats", stats);
+      break;
+    case Screen::SUBSCRIBED:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 1})");
+      params.put("ApiCache_Owner", R"({"points": 1250})");
+      params.put("ApiCache_DriveStats", stats);
+      params.put("KelvoType", "1");
+      break;
+    case Screen::LOCAL:
+      params.put("ApiCache_Device", R"({"is_paired": true, "kelvo_type": 0})");
+      params.putBool("qx_upload_ignored", true);
+      params.put("local_trip_count_total", "37");
+      params.put("local_trip_meter_total", "1523400");
+      params.put("local_trip_min_total", "1415");
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 Gallery::Gallery() {
@@ -130,6 +172,9 @@ Gallery::Gallery() {
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
   AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
+  // The pairing code's token from a fixed clock and no key: the same code
+  // every time.
+  NuvroApi::setClock([] { return int64_t(1767225600); });
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
@@ -200,6 +245,8 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   offroad_.update(drive.state().ignition, drive.state().t >= script::IGNITION_OFF);
 
   prepare_store(screen);
+  set_account(screen.account);
+  uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -245,6 +292,17 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::TERMS:
     default:  // NONE; the controls page is rendered above
       break;
+  }
+  if (screen.account != Screen::NO_ACCOUNT) {
+    pump(700);  // the cached replies
+    if (screen.account == Screen::PAIRING) {
+      if (auto *popup = home->findChild<PairingPopup *>()) {
+        popup->setGeometry(shown->geometry());
+        popup->show();
+        shown = popup;
+        pump(100);
+      }
+    }
   }
   for (int i = 0; i < 2; i++) step(drive, opt, false);
 

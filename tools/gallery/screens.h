@@ -26,11 +26,22 @@ struct Screen {
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
   };
+  // What the backend last told the device (its cached replies, replayed at
+  // start), for the account and statistics panels.
+  enum Account {
+    NO_ACCOUNT,  // no dongle id: no backend, local statistics
+    UNPAIRED,    // finish setup
+    PAIRING,     // finish setup with the pairing popup open
+    PAIRED,      // paired without subscription: the offer
+    SUBSCRIBED,  // subscribed, with points
+    LOCAL,       // not uploading: local trip counters
+  };
   const char *name;     // file name stem
   const char *caption;  // what it shows
   double t;             // seconds into the demo drive's script (not for the controls page)
   Action action;
   int step = 0;  // TRAINING: the guide's step
+  Account account = NO_ACCOUNT;
 };
 
 // Every screen, offroad first, in the order of the drive.

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "common/params.h"
@@ -21,9 +22,11 @@ QString getBrand() { return Params().getBool("Passive") ? QStringLiteral("dashca
 QString getUserAgent() { return "lanvik-" + getVersion(); }
 
 std::optional<QString> getDongleId() {
-  std::string id = Params().get("DongleId");
-  if (!id.empty() && id != "UnregisteredDevice") {
-    return QString::fromStdString(id);
+  // The id goes into backend paths and tokens: letters and digits only.
+  static const QRegularExpression valid(QRegularExpression::anchoredPattern("[A-Za-z0-9]{1,64}"));
+  QString id = QString::fromStdString(Params().get("DongleId"));
+  if (id != "UnregisteredDevice" && valid.match(id).hasMatch()) {
+    return id;
   }
   return {};
 }

@@ -66,6 +66,14 @@ TEST_F(UiUtilEnv, IdentityFromParams) {
   EXPECT_FALSE(getDongleId().has_value());
   params.put("DongleId", "abc123");
   EXPECT_EQ(getDongleId().value(), "abc123");
+  // It becomes part of backend paths and tokens: anything but letters and
+  // digits (or an absurd length) counts as no id.
+  for (const char *bad : {"../etc", "abc/def", "a b", "abc?x=1", "abc\n", "é1"}) {
+    params.put("DongleId", bad);
+    EXPECT_FALSE(getDongleId().has_value()) << bad;
+  }
+  params.put("DongleId", std::string(65, 'a'));
+  EXPECT_FALSE(getDongleId().has_value());
 
   EXPECT_EQ(getBrand(), "quarvex");
   params.putBool("Passive", true);

@@ -284,6 +284,33 @@
     </message>
 </context>
 <context>
+    <name>DriveStats</name>
+    <message>
+        <source>ALL TIME</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>PAST WEEK</source>
+        <translation>LETZTE WOCHE</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+</context>
+<context>
     <name>DriverViewScene</name>
     <message>
         <source>camera starting</source>
@@ -302,6 +329,48 @@
             <numerusform>Mindestens ein Zeichen nötig!</numerusform>
             <numerusform>Mindestens %n Zeichen nötig!</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KelvoAdWidget</name>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Jetzt upgraden</translation>
+    </message>
+    <message>
+        <source>Become a nuvro kelvo member at %1</source>
+        <translation>Werde nuvro-kelvo-Mitglied auf %1</translation>
+    </message>
+    <message>
+        <source>KELVO FEATURES:</source>
+        <translation>KELVO-FUNKTIONEN:</translation>
+    </message>
+    <message>
+        <source>Remote access</source>
+        <translation>Fernzugriff</translation>
+    </message>
+    <message>
+        <source>1 year of storage</source>
+        <translation>1 Jahr Speicher</translation>
+    </message>
+    <message>
+        <source>Developer perks</source>
+        <translation>Vorteile für Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvoUserWidget</name>
+    <message>
+        <source>✓ SUBSCRIBED</source>
+        <translation>✓ ABONNIERT</translation>
+    </message>
+    <message>
+        <source>nuvro kelvo</source>
+        <translation>nuvro kelvo</translation>
+    </message>
+    <message>
+        <source>NUVRO POINTS</source>
+        <translation>NUVRO-PUNKTE</translation>
     </message>
 </context>
 <context>
@@ -328,6 +397,25 @@
     <message>
         <source> ALERT</source>
         <translation> WARNUNG</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPopup</name>
+    <message>
+        <source>Pair your device to your nuvro account</source>
+        <translation>Verbinde dein Gerät mit deinem nuvro-Konto</translation>
+    </message>
+    <message>
+        <source>Go to %1 on your phone</source>
+        <translation>Öffne %1 auf deinem Handy</translation>
+    </message>
+    <message>
+        <source>Click "add new device" and scan the QR code on the right</source>
+        <translation>Tippe auf „Neues Gerät hinzufügen“ und scanne den QR-Code rechts</translation>
+    </message>
+    <message>
+        <source>Bookmark %1 to your home screen to use it like an app</source>
+        <translation>Lege %1 als Lesezeichen auf deinem Startbildschirm ab, um es wie eine App zu nutzen</translation>
     </message>
 </context>
 <context>
@@ -378,6 +466,21 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWidget</name>
+    <message>
+        <source>Finish Setup</source>
+        <translation>Einrichtung abschließen</translation>
+    </message>
+    <message>
+        <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
+        <translation>Verbinde dein Gerät mit nuvro connect (%1) und sichere dir dein nuvro-kelvo-Angebot.</translation>
+    </message>
+    <message>
+        <source>Pair device</source>
+        <translation>Gerät verbinden</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,33 @@
     </message>
 </context>
 <context>
+    <name>DriveStats</name>
+    <message>
+        <source>ALL TIME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PAST WEEK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DriverViewScene</name>
     <message>
         <source>camera starting</source>
@@ -302,6 +329,48 @@
             <numerusform>Need at least %n character!</numerusform>
             <numerusform>Need at least %n characters!</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KelvoAdWidget</name>
+    <message>
+        <source>Upgrade Now</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Become a nuvro kelvo member at %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KELVO FEATURES:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remote access</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 year of storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Developer perks</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KelvoUserWidget</name>
+    <message>
+        <source>✓ SUBSCRIBED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nuvro kelvo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NUVRO POINTS</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -327,6 +396,25 @@
     </message>
     <message>
         <source> ALERT</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PairingPopup</name>
+    <message>
+        <source>Pair your device to your nuvro account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to %1 on your phone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Click "add new device" and scan the QR code on the right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmark %1 to your home screen to use it like an app</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -377,6 +465,21 @@
     </message>
     <message>
         <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SetupWidget</name>
+    <message>
+        <source>Finish Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pair device</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,0 +1,36 @@
+// Backend replies as the panels read them: whatever the body holds, only a
+// JSON object counts, and members of the wrong type, non-finite or out of
+// range read as absent instead of reaching a label or an int.
+//
+// Input: the reply body.
+
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+
+#include "selfdrive/ui/qt/api.h"
+
+static void check(bool ok) {
+  if (!ok) abort();
+}
+
+static void readMembers(const nlohmann::json &obj) {
+  for (const char *key : {"is_paired", "kelvo_type", "points", "routes", "distance", "minutes"}) {
+    if (auto i = NuvroApi::intMember(obj, key)) check(*i >= INT_MIN && *i <= INT_MAX);
+    if (auto d = NuvroApi::numberMember(obj, key)) check(std::isfinite(*d));
+    NuvroApi::boolMember(obj, key);
+  }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  const QString body = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+  auto reply = NuvroApi::parseObject(body);
+  if (!reply) return 0;
+  check(reply->is_object());
+  readMembers(*reply);
+  for (const char *block : {"all", "week"}) {
+    auto it = reply->find(block);
+    if (it != reply->end() && it->is_object()) readMembers(*it);
+  }
+  return 0;
+}
