@@ -23,6 +23,7 @@
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
+#include "tavlo/messaging/tests/bus_test_util.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ struct InterfaceBus {
     // Like the running interface: every service has delivered a message.
     for (const char *s : kInterfaceServices) {
       MessageBuilder mb;
-      mb.initEvent();
+      init_service_event(mb, s);
       pm->send(s, mb);
     }
     sm->update(0);

@@ -1,3 +1,4 @@
+#include <capnp/schema.h>
 #include <time.h>
 
 #include <algorithm>
@@ -94,8 +95,23 @@ struct SubMaster::SubMessage {
   uint64_t armed_frame = 0;
   bool event_from_socket = false;
   bool bad_message_logged = false;
+  // The envelope's member that this service carries; -1 when the envelope
+  // has no member of the service's name (any member is then taken).
+  int member = -1;
   tavlo::Event::Reader event;
 };
+
+namespace {
+
+int service_member(const std::string &name) {
+  KJ_IF_MAYBE (field, capnp::Schema::from<tavlo::Event>().findFieldByName(name)) {
+    const uint16_t d = field->getProto().getDiscriminantValue();
+    if (d != capnp::schema::Field::NO_DISCRIMINANT) return d;
+  }
+  return -1;
+}
+
+}  // namespace
 
 SubMaster::SubMaster(const std::vector<const char *> &service_list, const std::vector<const char *> &poll,
                      const char *address, const std::vector<const char *> &ignore_alive) {
@@ -110,6 +126,7 @@ SubMaster::SubMaster(const std::vector<const char *> &service_list, const std::v
 
     auto m = std::make_unique<SubMessage>();
     m->name = name;
+    m->member = service_member(m->name);
     m->socket.reset(socket);
     m->freq = svc->frequency;
     m->ignore_alive = contains(ignore_alive, name);
@@ -155,6 +172,20 @@ bool SubMaster::accept(SubMessage &m, Message &msg) {
       m.bad_message_logged = true;
     }
     return false;
+  }
+  // A peer may send any member on any service; the readers of this one only
+  // read its own member, and reading another one's fields would throw.
+  if (m.member >= 0) {
+    capnp::FlatArrayMessageReader reader(words, capnp::ReaderOptions{event_check_limit(words.size()), 64});
+    const int which = static_cast<int>(reader.getRoot<tavlo::Event>().which());
+    if (which != m.member) {
+      if (!m.bad_message_logged) {
+        std::fprintf(stderr, "SubMaster: dropped a message on %s that carries another service's member (%d)\n",
+                     m.name.c_str(), which);
+        m.bad_message_logged = true;
+      }
+      return false;
+    }
   }
   // The reader points into aligned_buf: drop it before the buffers trade
   // places. The words stay where they are; only their owner changes.

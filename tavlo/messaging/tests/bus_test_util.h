@@ -2,6 +2,7 @@
 
 // Helpers for tests that run over either transport.
 
+#include <capnp/dynamic.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -17,6 +18,20 @@
 #include <thread>
 
 #include "tavlo/messaging/messaging.h"
+
+// An empty event of a service: the envelope with the service's own member
+// set (a subscriber drops events that carry another service's member).
+inline void init_service_event(MessageBuilder &mb, const char *service) {
+  capnp::DynamicStruct::Builder event = capnp::toDynamic(mb.initEvent());
+  const capnp::StructSchema::Field field = event.getSchema().getFieldByName(service);
+  if (field.getType().isList()) {
+    event.init(field, 0);
+  } else if (field.getType().isStruct()) {
+    event.init(field);
+  } else {
+    event.clear(field);
+  }
+}
 
 // True when this test process runs on the socket transport.
 inline bool zmq_mode() { return std::getenv("ZMQ") != nullptr; }

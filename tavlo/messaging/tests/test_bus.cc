@@ -32,7 +32,7 @@ int send_cruise(PubMaster &pm, float v, bool valid = true) {
 
 int send_empty(PubMaster &pm, const char *service) {
   MessageBuilder mb;
-  mb.initEvent();
+  init_service_event(mb, service);
   return pm.send(service, mb);
 }
 
@@ -297,6 +297,11 @@ std::vector<std::pair<std::string, std::string>> bad_messages() {
   const uint16_t controls_state = 6;
   std::memcpy(&mismatched[8 + 8 + 8], &controls_state, 2);  // segment table, root pointer, logMonoTime
   cases.push_back({"list for a struct", mismatched});
+
+  // Well formed, but another service's member: reading this service's
+  // member from it would meet a list where a struct belongs.
+  cases.push_back(
+      {"another service's member", std::string(reinterpret_cast<const char *>(list_bytes.begin()), list_bytes.size())});
   return cases;
 }
 

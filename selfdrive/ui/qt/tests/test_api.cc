@@ -472,7 +472,11 @@ TEST_F(Backend, RepeaterGate) {
     uiState()->scene.started = c.started;
     uiState()->awake = c.awake;
     RequestRepeater rep(nullptr, backend().url() + devicePath(), "", c.period, c.while_onroad);
-    QTest::qWait(1400);
+    // The timer is coarse (whole seconds) and the stand-in may be slow on a
+    // loaded machine: wait for the first poll rather than a fixed time.
+    QElapsedTimer t;
+    t.start();
+    while (backend().requests().empty() && t.elapsed() < (c.polls ? 4000 : 1600)) QTest::qWait(50);
     EXPECT_EQ(backend().requests().size(), c.polls ? 1 : 0);
   }
 }
