@@ -194,6 +194,10 @@ QWidget *topWidget(QWidget *widget) {
 
 bool putParam(Params &params, const std::string &key, const std::string &value) {
   const int r = params.put(key, value);
-  if (r != PARAMS_OK) LOGE("could not write %s (%d)", key.c_str(), r);
-  return r == PARAMS_OK;
+  // A write that only could not be synced is made: readers see it.
+  if (r != PARAMS_OK && r != PARAMS_NOT_DURABLE) {
+    LOGE("could not write %s (error %d)", key.c_str(), r);
+    return false;
+  }
+  return true;
 }

@@ -48,6 +48,8 @@ QString translationsPath(const QString &relative = {});
 // Makes the interface's fonts (from the assets) known to the application.
 void loadFonts();
 
-// Writes a parameter the interface sets for other processes; a failure is
-// logged as an error (nothing else can be done about it from a screen).
+// Writes a parameter the interface sets (a setting, a request for other
+// processes); a failure is logged as an error (nothing else can be done
+// about it from a screen). True when key now holds value; a write that only
+// could not be synced counts as made.
 bool putParam(Params &params, const std::string &key, const std::string &value);

@@ -14,17 +14,8 @@
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/input.h"
 
-bool storeSetting(Params &params, const std::string &key, const std::string &value) {
-  const int r = params.put(key, value);
-  if (r != PARAMS_OK && r != PARAMS_NOT_DURABLE) {
-    LOGE("could not store the setting %s (error %d)", key.c_str(), r);
-    return false;
-  }
-  return true;
-}
-
 void markSettingsModified(Params &params) {
-  storeSetting(params, "qx_last_modified", std::to_string(QDateTime::currentMSecsSinceEpoch()));
+  putParam(params, "qx_last_modified", std::to_string(QDateTime::currentMSecsSinceEpoch()));
 }
 
 // ElidedLabel
@@ -194,9 +185,9 @@ void ParamControl::toggleClicked(bool state) {
 
   if (accepted) {
     if (store_confirm && state) {
-      storeSetting(params, key + "Confirmed", "1");
+      putParam(params, key + "Confirmed", "1");
     }
-    if (storeSetting(params, key, state ? "1" : "0")) {
+    if (putParam(params, key, state ? "1" : "0")) {
       setIcon(state);
     } else {
       refresh();
@@ -354,7 +345,7 @@ void bindStepper(Box &box, QObject *context, const std::string &key, Parse parse
   QObject::connect(&box, qOverload<Value>(&Box::valueChanged), context, [&box, key, parse, format, restoring](Value v) {
     if (*restoring) return;
     Params params;
-    if (storeSetting(params, key, format(v))) {
+    if (putParam(params, key, format(v))) {
       markSettingsModified(params);
     } else {
       *restoring = true;

@@ -12,10 +12,6 @@
 #include "common/params.h"
 #include "selfdrive/ui/qt/widgets/toggle.h"
 
-// Writes a value the user chose in a settings row. A write that fails (one
-// that only could not be synced counts as made: readers see it) is logged;
-// returns whether key now holds value.
-bool storeSetting(Params &params, const std::string &key, const std::string &value);
 // qx_last_modified = now (ms since the epoch): tells other processes that a
 // setting changed.
 void markSettingsModified(Params &params);
