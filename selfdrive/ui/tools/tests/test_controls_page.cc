@@ -27,6 +27,7 @@
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
+#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
 #include "selfdrive/ui/tools/controls_page.h"
 
 namespace {
@@ -62,19 +63,7 @@ void click(QWidget *w, QPoint at = {}) {
 }
 
 // Lets the switches' knobs come to rest: a knob on its way takes no tap.
-void settle() {
-  QElapsedTimer t;
-  t.start();
-  auto running = [] {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-      for (QAbstractAnimation *a : top->findChildren<QAbstractAnimation *>()) {
-        if (a->state() == QAbstractAnimation::Running) return true;
-      }
-    }
-    return false;
-  };
-  while (running() && t.elapsed() < 5000) QTest::qWait(20);
-}
+void settle() { waitForAnimations(); }
 
 class ControlsPageTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "common/params.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
 
 namespace {
 
@@ -44,17 +45,7 @@ namespace {
 // machine runs the animation), and the paints that follow.
 void settle() {
   QTest::qWait(20);
-  QElapsedTimer t;
-  t.start();
-  auto running = [] {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-      for (QAbstractAnimation *a : top->findChildren<QAbstractAnimation *>()) {
-        if (a->state() == QAbstractAnimation::Running) return true;
-      }
-    }
-    return false;
-  };
-  while (running() && t.elapsed() < 5000) QTest::qWait(20);
+  waitForAnimations();
   QTest::qWait(30);
 }
 
