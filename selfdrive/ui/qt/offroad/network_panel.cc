@@ -1,0 +1,3 @@
+#include "selfdrive/ui/qt/offroad/network_panel.h"
+
+TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {}

@@ -1,0 +1,3 @@
+#include "selfdrive/ui/qt/offroad/software_settings.h"
+
+SoftwarePanel::SoftwarePanel(QWidget *parent) : ListWidget(parent) {}
