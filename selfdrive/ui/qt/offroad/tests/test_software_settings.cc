@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <functional>
 #include <map>
@@ -82,6 +83,8 @@ class SoftwarePanelTest : public ::testing::Test {
   SoftwarePanelTest() {
     pc = HardwareDovra::pc();
     pc->reset();
+    // The interface's ticks would report the first transition on their own.
+    for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
     emit uiState()->offroadTransition(true);
   }
   ~SoftwarePanelTest() override {
@@ -231,7 +234,9 @@ TEST_F(SoftwarePanelTest, ShowsTheUpdaterKeys) {
     EXPECT_EQ(download().value(), c.value);
     EXPECT_EQ(download().button()->text(), c.button);
     EXPECT_EQ(download().button()->isEnabled(), c.enabled);
-    if (c.install) EXPECT_EQ(install().value(), "0.9.5 / release");
+    if (c.install) {
+      EXPECT_EQ(install().value(), "0.9.5 / release");
+    }
   }
 
   // Back offroad: the rows return without a reopening.
