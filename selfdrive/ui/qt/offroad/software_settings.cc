@@ -44,6 +44,8 @@ SoftwarePanel::SoftwarePanel(QWidget *parent) : ListWidget(parent) {
   onroadLbl = new QLabel(tr("Updates are only downloaded while the car is off."));
   onroadLbl->setStyleSheet(
       "font-size: 50px; font-weight: 400; text-align: left; padding-top: 30px; padding-bottom: 30px;");
+  // Longer than the panel is wide in some languages.
+  onroadLbl->setWordWrap(true);
   addItem(onroadLbl);
 
   versionLbl = new LabelControl(tr("Current Version"), "");

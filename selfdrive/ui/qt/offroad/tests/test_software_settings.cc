@@ -365,11 +365,14 @@ TEST_F(SoftwarePanelTest, InstallAndUninstall) {
   }
 }
 
-TEST_F(SoftwarePanelTest, GermanTapsStillCheck) {
+TEST_F(SoftwarePanelTest, GermanTextsAndTaps) {
   build("main_de");
   pc->set_updater_running(true);
   EXPECT_TRUE(version().control != nullptr);
   EXPECT_EQ(translated("Current Version"), "Aktuelle Version");
+  // The onroad notice, longer in German, wraps within the narrower panel
+  // (1920 wide screens) instead of widening it.
+  EXPECT_LE(onroadNotice()->minimumSizeHint().width(), 1320);
   const struct {
     std::map<std::string, std::string> keys;
     QString button;
