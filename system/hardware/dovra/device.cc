@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,12 @@ int signal_processes_with_argument(const std::string &proc_root, const std::stri
     for (const std::string &arg : process_arguments(proc_root + "/" + name + "/cmdline")) {
       match = match || arg == argument;
     }
-    if (match && kill(pid, sig) == 0) signalled++;
+    if (!match) continue;
+    if (kill(pid, sig) == 0) {
+      signalled++;
+    } else if (errno != ESRCH) {  // one that just ended is no fault
+      fprintf(stderr, "hardware(device): cannot signal process %d: %s\n", int(pid), strerror(errno));
+    }
   }
   closedir(dir);
   return signalled;
