@@ -3,6 +3,7 @@
 // runs over a process table of this test's own children (LANVIK_PROC_DIR),
 // so nothing else on the machine can be signalled.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -80,7 +81,12 @@ class UpdaterSignalTest : public ::testing::Test {
     for (const auto &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ), 0) << argv[0];
+    // Quiet: tail would print the log into the test's output.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    EXPECT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ), 0) << argv[0];
+    posix_spawn_file_actions_destroy(&actions);
     if (pid <= 0) return -1;
     children.push_back(pid);
     const std::string dir = proc + "/" + std::to_string(pid);
