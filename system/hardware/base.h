@@ -23,6 +23,12 @@ class HardwareBackend {
   virtual void close_settings_activity() = 0;
   virtual bool get_ssh_enabled() = 0;
   virtual void set_ssh_enabled(bool enabled) = 0;
+
+  // Software updates: asks the updater process to check for a new version
+  // or to download the one it found. Returns how many updater processes
+  // were asked; 0 when none runs (nothing will happen), -1 on a fault.
+  enum class UpdaterRequest { CHECK, DOWNLOAD };
+  virtual int signal_updater(UpdaterRequest request) = 0;
 };
 
 // The backlight level written for a brightness in percent: 0..255, full

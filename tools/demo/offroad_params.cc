@@ -14,6 +14,8 @@ OffroadParams::OffroadParams() {
   if (params_.get("UpdaterCurrentDescription").empty()) {
     params_.put("UpdaterCurrentDescription", "0.9.4 / demo / 1f3e2d7 / Mar 14");
   }
+  // An updater at rest, so the software panel's CHECK can be tried.
+  if (params_.get("UpdaterState").empty()) params_.put("UpdaterState", "idle");
 }
 
 void OffroadParams::update(bool ignition, bool after_drive) {
@@ -24,16 +26,19 @@ void OffroadParams::update(bool ignition, bool after_drive) {
     params_.remove(CONNECTIVITY_KEY);
     params_.remove("UpdateAvailable");
     params_.remove("UpdaterNewReleaseNotes");
+    params_.remove("UpdaterNewDescription");
     return;
   }
   if (after_drive) {
     params_.remove(CONNECTIVITY_KEY);
     params_.put("UpdaterNewReleaseNotes", RELEASE_NOTES);
+    params_.put("UpdaterNewDescription", "0.9.5 / demo / 4a8c9e2 / Apr 02");
     params_.putBool("UpdateAvailable", true);
   } else {
     params_.put(CONNECTIVITY_KEY, CONNECTIVITY_ALERT);
     params_.remove("UpdateAvailable");
     params_.remove("UpdaterNewReleaseNotes");
+    params_.remove("UpdaterNewDescription");
   }
 }
 
@@ -41,5 +46,6 @@ void OffroadParams::clear() {
   params_.remove(CONNECTIVITY_KEY);
   params_.remove("UpdateAvailable");
   params_.remove("UpdaterNewReleaseNotes");
+  params_.remove("UpdaterNewDescription");
   state_ = -1;
 }

@@ -89,6 +89,31 @@ void prepare_store(const Screen &screen) {
   }
 }
 
+bool is_software(const Screen &screen) {
+  const auto a = screen.action;
+  return a == Screen::SOFTWARE_UP_TO_DATE || a == Screen::SOFTWARE_READY || a == Screen::SOFTWARE_DOWNLOADING ||
+         a == Screen::SOFTWARE_FAILED;
+}
+
+// The updater's keys as the software panel's screens have them (none for
+// the other screens; an update ready comes with the drive's end).
+void set_updater(const Screen &screen) {
+  Params params;
+  for (const char *key : {"UpdaterState", "UpdateFailedCount", "UpdaterFetchAvailable", "LastUpdateTime",
+                          "UpdaterCurrentReleaseNotes", "UpdaterNewDescription"}) {
+    params.remove(key);
+  }
+  if (!is_software(screen)) return;
+  const auto a = screen.action;
+  params.put("UpdaterState", a == Screen::SOFTWARE_DOWNLOADING ? "downloading: 42%" : "idle");
+  params.put("UpdaterCurrentReleaseNotes", "Smoother lane changes on long bends.");
+  // "2 hours ago" however long the rendering takes.
+  const QDateTime checked = QDateTime::currentDateTimeUtc().addSecs(-(2 * 3600 + 600));
+  params.put("LastUpdateTime", checked.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString());
+  if (a == Screen::SOFTWARE_FAILED) params.put("UpdateFailedCount", "3");
+  if (a == Screen::SOFTWARE_READY) params.put("UpdaterNewDescription", "0.9.5 / demo / 4a8c9e2 / Apr 02");
+}
+
 // Scrolls the terms view to the end of its text.
 void read_terms(QWidget *top) {
   auto *view = top->findChild<QQuickWidget *>("terms_view");
@@ -246,6 +271,14 @@ QImage Gallery::render(const Screen &screen, QSize size) {
 
   prepare_store(screen);
   set_account(screen.account);
+  set_updater(screen);
+  // The software panel's times in words with their plural forms, as the
+  // interface shows them in its source language.
+  QTranslator english;
+  if (is_software(screen)) {
+    loadTranslation(english, "main_en");
+    QCoreApplication::installTranslator(&english);
+  }
   uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
@@ -265,6 +298,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::SETTINGS:
       emit home->openSettings();
+      break;
+    case Screen::SOFTWARE_UP_TO_DATE:
+    case Screen::SOFTWARE_READY:
+    case Screen::SOFTWARE_DOWNLOADING:
+    case Screen::SOFTWARE_FAILED:
+      emit home->openSettings(SettingsWindow::Software);
       break;
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:

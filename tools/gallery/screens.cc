@@ -62,6 +62,10 @@ const std::vector<Screen> SCREENS = {
     {"keyboard_upper", "The keyboard's upper-case page", 0, Screen::DIALOG},
     {"keyboard_numbers", "The keyboard's numbers page", 0, Screen::DIALOG},
     {"keyboard_symbols", "The keyboard's symbols page", 0, Screen::DIALOG},
+    {"settings_software_up_to_date", "Software: up to date, when last checked", 6, Screen::SOFTWARE_UP_TO_DATE},
+    {"settings_software_ready", "Software: an update ready to install", 174, Screen::SOFTWARE_READY},
+    {"settings_software_downloading", "Software: the updater downloading", 6, Screen::SOFTWARE_DOWNLOADING},
+    {"settings_software_failed", "Software: checking failed, CHECK again", 6, Screen::SOFTWARE_FAILED},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

@@ -25,6 +25,11 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    // The settings' software panel with the updater in one state.
+    SOFTWARE_UP_TO_DATE,   // checked a while ago, nothing new
+    SOFTWARE_READY,        // an update downloaded, ready to install
+    SOFTWARE_DOWNLOADING,  // the updater busy: its progress text
+    SOFTWARE_FAILED,       // the last checks failed
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

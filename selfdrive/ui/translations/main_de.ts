@@ -460,12 +460,44 @@
 <context>
     <name>SettingsWindow</name>
     <message>
-        <source>← Back</source>
-        <translation>← Zurück</translation>
+        <source>BACK</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toggles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>QX - General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Controls</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - UI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Cars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Maps</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -560,6 +592,49 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwarePanel</name>
+    <message>
+        <source>Updates are only downloaded while the car is off.</source>
+        <translation>Updates werden nur heruntergeladen, während das Auto aus ist.</translation>
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation>Aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>PRÜFEN</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation>%1 deinstallieren</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to uninstall?</source>
+        <translation>Möchtest du wirklich deinstallieren?</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
     </message>
 </context>
 <context>

@@ -460,11 +460,43 @@
 <context>
     <name>SettingsWindow</name>
     <message>
-        <source>← Back</source>
+        <source>BACK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Settings</source>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toggles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Controls</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - UI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Cars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Maps</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -559,6 +591,49 @@
     </message>
     <message>
         <source>%1 m</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SoftwarePanel</name>
+    <message>
+        <source>Updates are only downloaded while the car is off.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uninstall %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to uninstall?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uninstall</source>
         <translation type="unfinished" />
     </message>
 </context>

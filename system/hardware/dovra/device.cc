@@ -1,13 +1,17 @@
 #include "system/hardware/dovra/device.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -82,3 +86,78 @@ void HardwareDevice::close_settings_activity() {
 bool HardwareDevice::get_ssh_enabled() { return run_literal("getprop persist.karvu.ssh | grep -qF '1'") == 0; }
 
 void HardwareDevice::set_ssh_enabled(bool enabled) { run({"setprop", "persist.karvu.ssh", enabled ? "1" : "0"}); }
+
+std::string proc_dir() {
+  const char *env = getenv("LANVIK_PROC_DIR");
+  return env && *env ? env : "/proc";
+}
+
+namespace {
+
+// The arguments of a process as its "cmdline" lists them (NUL-separated);
+// empty for kernel threads, zombies and processes already gone.
+std::vector<std::string> process_arguments(const std::string &cmdline_path) {
+  std::vector<std::string> args;
+  int fd = open(cmdline_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return args;
+  std::string data;
+  char buf[4096];
+  for (int tries = 0; tries < 100;) {
+    ssize_t n = read(fd, buf, sizeof(buf));
+    if (n < 0 && errno == EINTR) {
+      tries++;
+      continue;
+    }
+    if (n <= 0) break;
+    data.append(buf, size_t(n));
+  }
+  close(fd);
+  size_t start = 0;
+  while (start < data.size()) {
+    size_t end = data.find('\0', start);
+    if (end == std::string::npos) end = data.size();
+    args.push_back(data.substr(start, end - start));
+    start = end + 1;
+  }
+  return args;
+}
+
+}  // namespace
+
+int signal_processes_with_argument(const std::string &proc_root, const std::string &argument, int sig) {
+  DIR *dir = opendir(proc_root.c_str());
+  if (dir == nullptr) return -1;
+  const pid_t self = getpid();
+  int signalled = 0;
+  while (struct dirent *entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name.size() > 9) continue;
+    bool digits = true;
+    for (char c : name) digits = digits && isdigit(static_cast<unsigned char>(c));
+    if (!digits) continue;
+    const pid_t pid = pid_t(std::stol(name));
+    if (pid <= 0 || pid == self) continue;
+    bool match = false;
+    for (const std::string &arg : process_arguments(proc_root + "/" + name + "/cmdline")) {
+      match = match || arg == argument;
+    }
+    if (!match) continue;
+    if (kill(pid, sig) == 0) {
+      signalled++;
+    } else if (errno != ESRCH) {  // one that just ended is no fault
+      fprintf(stderr, "hardware(device): cannot signal process %d: %s\n", int(pid), strerror(errno));
+    }
+  }
+  closedir(dir);
+  return signalled;
+}
+
+int HardwareDevice::signal_updater(UpdaterRequest request) {
+  const int sig = request == UpdaterRequest::CHECK ? SIGUSR1 : SIGHUP;
+  const int n = signal_processes_with_argument(proc_dir(), "selfdrive.updated", sig);
+  if (n <= 0) {
+    fprintf(stderr, "hardware(device): no updater process to signal (%s)\n",
+            request == UpdaterRequest::CHECK ? "check" : "download");
+  }
+  return n;
+}

@@ -15,7 +15,22 @@ class HardwareDevice : public HardwareBackend {
   void close_settings_activity() override;
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
+
+  // SIGUSR1 (check) or SIGHUP (download) to the updater, found by an
+  // argument exactly "selfdrive.updated": a pattern match on whole command
+  // lines would also hit anything that merely mentions the name (an editor,
+  // a "tail -f" on its log), and these signals end such processes.
+  int signal_updater(UpdaterRequest request) override;
 };
 
 // Backlight file; LANVIK_BACKLIGHT_PATH overrides the device default.
 std::string backlight_path();
+
+// The process table; LANVIK_PROC_DIR overrides "/proc" (tests point it at a
+// tree holding only their own processes).
+std::string proc_dir();
+// Sends sig to every process listed under proc_root (directories named by
+// pid, each with its "cmdline") that has an argument exactly equal to
+// `argument`; never to this process. Returns how many were signalled, -1
+// when the table cannot be read.
+int signal_processes_with_argument(const std::string &proc_root, const std::string &argument, int sig);

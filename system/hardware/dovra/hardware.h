@@ -33,4 +33,7 @@ class HardwareDovra {
 
   static bool get_ssh_enabled() { return backend().get_ssh_enabled(); }
   static void set_ssh_enabled(bool enabled) { backend().set_ssh_enabled(enabled); }
+
+  // The number of updater processes asked; 0 when none runs.
+  static int signal_updater(HardwareBackend::UpdaterRequest request) { return backend().signal_updater(request); }
 };

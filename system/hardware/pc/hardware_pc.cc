@@ -67,6 +67,19 @@ void HardwarePC::set_ssh_enabled(bool enabled) {
   state_.ssh_enabled = enabled;
 }
 
+int HardwarePC::signal_updater(UpdaterRequest request) {
+  const char *what = request == UpdaterRequest::CHECK ? "check" : "download";
+  std::lock_guard<std::mutex> lk(lock_);
+  note("updater signal", std::string(what) + (state_.updater_running ? "" : " (no updater on a PC)"));
+  state_.updater_requests.push_back(what);
+  return state_.updater_running ? 1 : 0;
+}
+
+void HardwarePC::set_updater_running(bool running) {
+  std::lock_guard<std::mutex> lk(lock_);
+  state_.updater_running = running;
+}
+
 HardwarePC::State HardwarePC::state() const {
   std::lock_guard<std::mutex> lk(lock_);
   return state_;

@@ -21,6 +21,8 @@ class HardwarePC : public HardwareBackend {
     int settings_closes = 0;
     bool settings_shown = false;  // what settings_activity_shown() reports
     bool ssh_enabled = false;
+    std::vector<std::string> updater_requests;  // "check" or "download", in order
+    bool updater_running = false;               // what signal_updater() finds
   };
 
   const char *name() const override { return "pc"; }
@@ -32,12 +34,16 @@ class HardwarePC : public HardwareBackend {
   void close_settings_activity() override;
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
+  // Recorded only; reports one updater process while a test pretends one runs.
+  int signal_updater(UpdaterRequest request) override;
 
   // A copy, safe to take from any thread (the backlight is written from a
   // worker thread).
   State state() const;
   // Lets a test pretend the system settings screen is (no longer) in front.
   void set_settings_shown(bool shown);
+  // Lets a test pretend an updater process runs (signal_updater() finds it).
+  void set_updater_running(bool running);
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
   void reset();

@@ -125,6 +125,8 @@ TEST(OffroadParams, AlertBeforeTheDriveUpdateAfterItNothingOnroad) {
   Params params;
   OffroadParams offroad;
   EXPECT_FALSE(params.get("UpdaterCurrentDescription").empty());
+  // An updater at rest: the software panel's CHECK is usable.
+  EXPECT_EQ(params.get("UpdaterState"), "idle");
 
   offroad.update(false, false);
   EXPECT_NE(params.get("Offroad_ConnectivityNeededPrompt").find("\"text\""), std::string::npos);
@@ -137,6 +139,7 @@ TEST(OffroadParams, AlertBeforeTheDriveUpdateAfterItNothingOnroad) {
   EXPECT_TRUE(params.get("Offroad_ConnectivityNeededPrompt").empty());
   EXPECT_TRUE(params.getBool("UpdateAvailable"));
   EXPECT_FALSE(params.get("UpdaterNewReleaseNotes").empty());
+  EXPECT_FALSE(params.get("UpdaterNewDescription").empty());
 
   // Writes only on change: a value changed behind its back stays.
   params.put("UpdaterNewReleaseNotes", "edited");
@@ -146,6 +149,7 @@ TEST(OffroadParams, AlertBeforeTheDriveUpdateAfterItNothingOnroad) {
   offroad.clear();
   EXPECT_FALSE(params.getBool("UpdateAvailable"));
   EXPECT_TRUE(params.get("UpdaterNewReleaseNotes").empty());
+  EXPECT_TRUE(params.get("UpdaterNewDescription").empty());
 }
 
 class RoadSceneTest : public ::testing::Test {
