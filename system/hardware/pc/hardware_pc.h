@@ -20,7 +20,8 @@ class HardwarePC : public HardwareBackend {
     std::vector<std::string> activities;  // "activity arg arg ..."
     int settings_closes = 0;
     bool settings_shown = false;  // what settings_activity_shown() reports
-    bool ssh_enabled = false;
+    bool ssh_enabled = false;  // last switch request
+    int ssh_writes_failed = 0;
   };
 
   const char *name() const override { return "pc"; }
@@ -41,6 +42,11 @@ class HardwarePC : public HardwareBackend {
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
   void reset();
+
+  // Where the SSH switch is kept: LANVIK_SSH_STATE, else "hardware_pc_ssh" in
+  // the parameter store root (LANVIK_PARAMS_DIR, else /data/params). Only a
+  // file holding exactly "1" means on, so the switch survives a restart.
+  static std::string ssh_state_path();
 
  private:
   mutable std::mutex lock_;
