@@ -25,6 +25,10 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    QX_PANEL,              // settings panel `step` at its top (store set per screen, see gallery_qx_ui)
+    QX_PANEL_END,          // the same scrolled to its end
+    QX_REGION_DIALOG,      // the maps panel's region choice open
+    SSH_KEYS,              // the SSH rows, without and with keys
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

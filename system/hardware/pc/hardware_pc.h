@@ -20,7 +20,7 @@ class HardwarePC : public HardwareBackend {
     std::vector<std::string> activities;  // "activity arg arg ..."
     int settings_closes = 0;
     bool settings_shown = false;  // what settings_activity_shown() reports
-    bool ssh_enabled = false;  // last switch request
+    bool ssh_enabled = false;     // last switch request
     int ssh_writes_failed = 0;
   };
 

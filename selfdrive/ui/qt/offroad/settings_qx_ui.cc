@@ -32,15 +32,14 @@ QXUIPanel::QXUIPanel(QWidget *parent) : QWidget(parent) {
   main_layout->setMargin(0);
 
   addRow(main_layout, new ParamSpinBoxControl("qx_ui_display_mode", tr("Display Mode"),
-                                              tr("0 = Default\n1 = Screen Off While Driving"), blankRowIcon(), 0, 1,
-                                              1, "", tr("DEFAULT")));
-  addRow(main_layout, new ParamSpinBoxControl("qx_ui_brightness", tr("Screen Brightness"),
-                                              tr("Adjust your screen brightness."), blankRowIcon(), 0, 100, 5,
-                                              tr(" %"), tr("AUTO")));
+                                              tr("0 = Default\n1 = Screen Off While Driving"), blankRowIcon(), 0, 1, 1,
+                                              "", tr("DEFAULT")));
+  addRow(main_layout,
+         new ParamSpinBoxControl("qx_ui_brightness", tr("Screen Brightness"), tr("Adjust your screen brightness."),
+                                 blankRowIcon(), 0, 100, 5, tr(" %"), tr("AUTO")));
   addRow(main_layout,
          qxSwitch("qx_quiet_drive", tr("Quiet Drive"), tr("Display alert and play important warning sound.")));
-  addRow(main_layout,
-         qxSwitch("qx_ui_speed", tr("Display Speed"), tr("Enable this to display your current speed.")));
+  addRow(main_layout, qxSwitch("qx_ui_speed", tr("Display Speed"), tr("Enable this to display your current speed.")));
   addRow(main_layout,
          qxSwitch("qx_ui_face", tr("Display Driver Monitor Indicator"), tr("Enable this to display the icon.")));
   addRow(main_layout, qxSwitch("qx_ui_side", tr("Display Side Info"),
@@ -95,8 +94,8 @@ QXCarPanel::QXCarPanel(QWidget *parent) : QWidget(parent) {
   addRow(main_layout, new LabelControl(tr("Mazda")));
   addRow(main_layout, qxSwitch("qx_mazda_steer_alert", tr("Display Below Steer Speed Alert"),
                                tr("Enable this will show below steer speed alert.")));
-  addRow(main_layout, qxSwitch("qx_mazda_dashcam_bypass", tr("Bypass Dashcam mode"),
-                               tr("Enable this to bypass dashcam mode.")));
+  addRow(main_layout,
+         qxSwitch("qx_mazda_dashcam_bypass", tr("Bypass Dashcam mode"), tr("Enable this to bypass dashcam mode.")));
   main_layout->addStretch();
 }
 

@@ -27,9 +27,7 @@ namespace {
 
 // A public key line whose data carries its type, as ssh-keygen writes it.
 QString keyLine(const QByteArray &type, const QString &comment = "me@laptop") {
-  auto be32 = [](int n) {
-    return QByteArray(1, char(n >> 24)) + char(n >> 16) + char(n >> 8) + char(n);
-  };
+  auto be32 = [](int n) { return QByteArray(1, char(n >> 24)) + char(n >> 16) + char(n >> 8) + char(n); };
   const QByteArray blob = be32(type.size()) + type + be32(32) + QByteArray(32, '\x5a');
   QString line = type + " " + blob.toBase64();
   return comment.isEmpty() ? line : line + " " + comment;
@@ -98,11 +96,11 @@ TEST_F(SshKeys, AddOutcomes) {
   const struct {
     const char *name;
     QString user;
-    QJsonValue keys;         // what the host serves for the user (null: unknown)
-    const char *misbehave;   // a mode for the user's path
-    QString alert;           // expected alert, empty: none
+    QJsonValue keys;        // what the host serves for the user (null: unknown)
+    const char *misbehave;  // a mode for the user's path
+    QString alert;          // expected alert, empty: none
     bool stored;
-    int requests;            // requests the host saw
+    int requests;  // requests the host saw
   } cases[] = {
       {"keys", "alice", two_keys, nullptr, "", true, 1},
       {"crlf keys", "bob-2", keyLine("ssh-rsa") + "\r\n", nullptr, "", true, 1},
@@ -190,7 +188,8 @@ TEST_F(SshKeys, UnreachableHost) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
   const QString port = QString::number(closed.serverPort());
   closed.close();
-  for (const QString &host_url : {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github")}) {
+  for (const QString &host_url :
+       {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github")}) {
     SCOPED_TRACE(host_url.toStdString());
     qputenv("LANVIK_KEYS_URL", host_url.toUtf8());
     SshControl row(&host);
@@ -299,9 +298,9 @@ TEST(SshKeyList, Checks) {
     const char *name;
     bool ok;
   } names[] = {
-      {"a", true},      {"a-b-c", true},  {"A1", true},      {"", false},       {"-a", false},
-      {"a-", false},    {"a--b", false},  {"a_b", false},    {"a.b", false},    {"a/b", false},
-      {"a b", false},   {"é", false},     {"%2e%2e", false},
+      {"a", true},    {"a-b-c", true}, {"A1", true},      {"", false},    {"-a", false},
+      {"a-", false},  {"a--b", false}, {"a_b", false},    {"a.b", false}, {"a/b", false},
+      {"a b", false}, {"é", false},    {"%2e%2e", false},
   };
   for (const auto &c : names) EXPECT_EQ(isGithubUsername(c.name), c.ok) << c.name;
   EXPECT_TRUE(isGithubUsername(QString(39, 'a')));

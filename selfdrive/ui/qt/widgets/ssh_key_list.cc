@@ -33,7 +33,8 @@ bool isPublicKeyLine(const QString &line) {
   if (!m.hasMatch() || !KEY_TYPES.contains(m.captured(1))) return false;
   // The data starts with its own type: a 4-byte big-endian length, the name.
   const QByteArray type = m.captured(1).toLatin1();
-  const auto decoded = QByteArray::fromBase64Encoding(m.captured(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto decoded =
+      QByteArray::fromBase64Encoding(m.captured(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) return false;
   const QByteArray &blob = *decoded;
   if (blob.size() < 4 + type.size()) return false;

@@ -288,9 +288,9 @@ TEST_F(QXPanels, MapdGroup) {
     auto *panel = build<QXMapsPanel>();
     const bool on = QString(stored) == "1";
     const QStringList closed = {"Enable Nav.", "Enable MapD"};
-    const QStringList open = closed + QStringList{"Enable Speed Limit Control", "Enable Speed Limit Offset",
-                                                  "Enable Map Data Turn Control", "OpenStreetMap Database Update",
-                                                  "OpenStreetMap Database"};
+    const QStringList open =
+        closed + QStringList{"Enable Speed Limit Control", "Enable Speed Limit Offset", "Enable Map Data Turn Control",
+                             "OpenStreetMap Database Update", "OpenStreetMap Database"};
     EXPECT_EQ(visibleTitles(panel), on ? open : closed);
 
     AbstractControl *mapd = row(panel, "Enable MapD");
@@ -425,10 +425,10 @@ TEST_F(QXPanels, Steppers) {
     put(c.key, c.stored);
     put("qx_toyota_cruise_override", "1");
     QWidget *panel = QString(c.key).startsWith("qx_ui") ? static_cast<QWidget *>(build<QXUIPanel>())
-                                                         : static_cast<QWidget *>(build<QXCarPanel>());
+                                                        : static_cast<QWidget *>(build<QXCarPanel>());
     QSpinBox *box = nullptr;
     for (auto *b : panel->findChildren<QSpinBox *>()) {
-      if (b->parentWidget() == row(panel, c.key == std::string("qx_ui_display_mode")   ? "Display Mode"
+      if (b->parentWidget() == row(panel, c.key == std::string("qx_ui_display_mode") ? "Display Mode"
                                           : c.key == std::string("qx_ui_brightness") ? "Screen Brightness"
                                                                                      : "Override Speed When Below")) {
         box = b;
