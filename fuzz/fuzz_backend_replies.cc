@@ -2,6 +2,9 @@
 // JSON object counts, and members of the wrong type, non-finite or out of
 // range read as absent instead of reaching a label or an int.
 //
+// The same bodies as a key host's public key list: stored only when every
+// line is a key, and a user name only enters an address when it is one.
+//
 // Input: the reply body.
 
 #include <QString>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 
 #include "selfdrive/ui/qt/api.h"
+#include "selfdrive/ui/qt/widgets/ssh_key_list.h"
 
 static void check(bool ok) {
   if (!ok) abort();
@@ -22,8 +26,25 @@ static void readMembers(const nlohmann::json &obj) {
   }
 }
 
+static void readKeyList(const QString &body) {
+  if (isPublicKeyList(body)) {
+    for (const QString &line : body.split('\n')) {
+      // Every stored line is empty or "type data[ comment]" without controls.
+      for (QChar c : line) check(c == '\r' || (c.unicode() >= 0x20 && c.unicode() < 0x7f));
+      check(line.trimmed().isEmpty() || line.contains(' '));
+    }
+  }
+  const QUrl url = keyListUrl("https://github.com", body);
+  check(url.isEmpty() == !isGithubUsername(body));
+  if (!url.isEmpty()) {
+    check(url.host() == "github.com" && !url.hasQuery() && !url.hasFragment());
+    check(url.path() == "/" + body + ".keys");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString body = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+  readKeyList(body);
   auto reply = NuvroApi::parseObject(body);
   if (!reply) return 0;
   check(reply->is_object());

@@ -29,6 +29,7 @@
 #include "selfdrive/ui/tools/controls_page.h"
 #include "selfdrive/ui/translation.h"
 #include "selfdrive/ui/ui.h"
+#include "tools/gallery/gallery_qx_ui.h"
 
 namespace {
 
@@ -253,6 +254,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       screen.action == Screen::CONTROLS_END || screen.action == Screen::DIALOG) {
     return render_controls(screen, size);
   }
+  if (is_qx_ui_screen(screen)) return render_qx_ui(screen, size);
   // Blinkers and blind spots stay off until the end: their bars blink with
   // the paint count, so the picture is taken once they are lit.
   FeedOptions opt;

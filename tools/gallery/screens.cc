@@ -66,6 +66,15 @@ const std::vector<Screen> SCREENS = {
     {"settings_software_ready", "Software: an update ready to install", 174, Screen::SOFTWARE_READY},
     {"settings_software_downloading", "Software: the updater downloading", 6, Screen::SOFTWARE_DOWNLOADING},
     {"settings_software_failed", "Software: checking failed, CHECK again", 6, Screen::SOFTWARE_FAILED},
+    {"qx_ui", "QX - UI: steppers at AUTO and DEFAULT, the switches", 0, Screen::QX_PANEL, 7},
+    {"qx_ui_end", "QX - UI at its end: the volume and date/time launchers", 0, Screen::QX_PANEL_END, 7},
+    {"qx_cars", "QX - Cars: Toyota / Lexus, the cruise override open", 0, Screen::QX_PANEL, 8},
+    {"qx_cars_end", "QX - Cars at its end: Honda and Mazda", 0, Screen::QX_PANEL_END, 8},
+    {"qx_maps", "QX - Maps: MapD on, no region chosen yet", 0, Screen::QX_PANEL, 9},
+    {"qx_maps_region", "QX - Maps: MapD with a region, the update row", 0, Screen::QX_PANEL_END, 9},
+    {"qx_maps_region_dialog", "QX - Maps: choosing the region, the stored one checked", 0, Screen::QX_REGION_DIALOG, 9},
+    {"qx_maps_de", "QX - Maps in German, with a region", 0, Screen::QX_PANEL_END, 9},
+    {"ssh_keys", "The SSH rows: off without keys, on with a user's keys", 0, Screen::SSH_KEYS},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

@@ -30,6 +30,10 @@ struct Screen {
     SOFTWARE_READY,        // an update downloaded, ready to install
     SOFTWARE_DOWNLOADING,  // the updater busy: its progress text
     SOFTWARE_FAILED,       // the last checks failed
+    QX_PANEL,              // settings panel `step` at its top (store set per screen, see gallery_qx_ui)
+    QX_PANEL_END,          // the same scrolled to its end
+    QX_REGION_DIALOG,      // the maps panel's region choice open
+    SSH_KEYS,              // the SSH rows, without and with keys
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

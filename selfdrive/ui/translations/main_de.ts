@@ -456,6 +456,351 @@
             <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reboot recommended.
+Reboot?</source>
+        <translation>Neustart empfohlen.
+Jetzt neu starten?</translation>
+    </message>
+</context>
+<context>
+    <name>QXCarPanel</name>
+    <message>
+        <source>Toyota / Lexus</source>
+        <translation>Toyota / Lexus</translation>
+    </message>
+    <message>
+        <source>Enable SnG Mod</source>
+        <translation>SnG-Mod aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable this to fix stop and go (SnG) issue on some models.
+Reboot required.</source>
+        <translation>Aktiviere dies, um das Stop-and-Go-Problem (SnG) mancher Modelle zu beheben.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable FM Physical Button Ctrl</source>
+        <translation>FM-Steuerung per Fahrzeugtaste</translation>
+    </message>
+    <message>
+        <source>Enable this to link Following Distance Mode (FM) control to the physical button (TSS2).
+ONLY WORK ON SOME OF TSS1 VEHICLES WITH SDSU.
+Reboot required.</source>
+        <translation>Aktiviere dies, um den Folgeabstandsmodus (FM) mit der Fahrzeugtaste (TSS2) zu verknüpfen.
+FUNKTIONIERT NUR BEI MANCHEN TSS1-FAHRZEUGEN MIT SDSU.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable AM Physical Button Ctrl</source>
+        <translation>AM-Steuerung per Fahrzeugtaste</translation>
+    </message>
+    <message>
+        <source>Enable this to link Accel Mode (AM) control to the physical button (TSS2).
+ONLY WORK ON SOME OF TSS1 VEHICLES.
+Reboot required.</source>
+        <translation>Aktiviere dies, um den Beschleunigungsmodus (AM) mit der Fahrzeugtaste (TSS2) zu verknüpfen.
+FUNKTIONIERT NUR BEI MANCHEN TSS1-FAHRZEUGEN.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable Door Auto Lock</source>
+        <translation>Automatisch verriegeln</translation>
+    </message>
+    <message>
+        <source>Enable this to lock doors when drive above 25 km/h.
+ONLY WORK ON SOME VEHICLES.</source>
+        <translation>Aktiviere dies, um die Türen ab 25 km/h zu verriegeln.
+FUNKTIONIERT NUR BEI MANCHEN FAHRZEUGEN.</translation>
+    </message>
+    <message>
+        <source>Enable Door Auto Unlock</source>
+        <translation>Automatisch entriegeln</translation>
+    </message>
+    <message>
+        <source>Enable this to unlock doors when shift to gear P.
+ONLY WORK ON SOME VEHICLES.</source>
+        <translation>Aktiviere dies, um die Türen beim Einlegen von P zu entriegeln.
+FUNKTIONIERT NUR BEI MANCHEN FAHRZEUGEN.</translation>
+    </message>
+    <message>
+        <source>Enable TSS2 RAV4 Special PID Tune</source>
+        <translation>Spezielle PID-Abstimmung für TSS2-RAV4</translation>
+    </message>
+    <message>
+        <source>Enable this to use a special PID tune on 2019+ TSS2 RAV4.
+Reboot Required.</source>
+        <translation>Aktiviere dies für eine spezielle PID-Abstimmung des TSS2-RAV4 ab 2019.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable TSS-P Prius Special Torque Tune</source>
+        <translation>Spezielle Torque-Abstimmung für TSS-P-Prius</translation>
+    </message>
+    <message>
+        <source>Enable this to use a special Torque tune on PRIUS 2017 w/ bad angle sensor.
+Reboot Required.</source>
+        <translation>Aktiviere dies für eine spezielle Torque-Abstimmung des PRIUS 2017 mit fehlerhaftem Winkelsensor.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable Reverse ACC Set speed.</source>
+        <translation>ACC-Sollwerttasten umkehren.</translation>
+    </message>
+    <message>
+        <source>Enabling this will reverse set acc short press +5 jump, Long press +1 Jump.
+Reboot Required.</source>
+        <translation>Kehrt die ACC-Tasten um: kurz drücken +5, lang drücken +1.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>Honda</translation>
+    </message>
+    <message>
+        <source>Enable EPS Mod Mode</source>
+        <translation>EPS-Mod-Modus aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable this will increase steering, USE IT ONLY if you have a modded EPS firmware.
+Reboot required.</source>
+        <translation>Erhöht die Lenkkraft; NUR mit modifizierter EPS-Firmware verwenden.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Display Below Steer Speed Alert</source>
+        <translation>Warnung unter Lenkgeschwindigkeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable this will show below steer speed alert.</source>
+        <translation>Zeigt die Warnung, wenn die Geschwindigkeit unter der Mindestgeschwindigkeit fürs Lenken liegt.</translation>
+    </message>
+    <message>
+        <source>Bypass Dashcam mode</source>
+        <translation>Dashcam-Modus umgehen</translation>
+    </message>
+    <message>
+        <source>Enable this to bypass dashcam mode.</source>
+        <translation>Aktiviere dies, um den Dashcam-Modus zu umgehen.</translation>
+    </message>
+    <message>
+        <source>Turn On Cruise Speed Override</source>
+        <translation>Tempomat-Übersteuerung einschalten</translation>
+    </message>
+    <message>
+        <source>This feature will let you set your cruise speed below vehicle standard. (usually at 26~40 km/h)</source>
+        <translation>Damit lässt sich die Tempomatgeschwindigkeit unter den Mindestwert des Fahrzeugs setzen (meist 26~40 km/h).</translation>
+    </message>
+    <message>
+        <source>Override Speed When Below</source>
+        <translation>Übersteuern unterhalb von</translation>
+    </message>
+    <message>
+        <source>Override feature will be enabled when set cruise speed is lower than this value.
+1 km/h = 0.62 mph.</source>
+        <translation>Die Übersteuerung greift, wenn die eingestellte Tempomatgeschwindigkeit unter diesem Wert liegt.
+1 km/h = 0,62 mph.</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+</context>
+<context>
+    <name>QXMapsPanel</name>
+    <message>
+        <source>Enable Nav.</source>
+        <translation>Navigation aktivieren</translation>
+    </message>
+    <message>
+        <source>This will let use the build in Navigation.
+Reboot required.</source>
+        <translation>Damit wird die eingebaute Navigation genutzt.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable MapD</source>
+        <translation>MapD aktivieren</translation>
+    </message>
+    <message>
+        <source>Use OSM to assist lateral/longitudinal control.
+Please note:
+1. This feature will works only when your car support lanvik longitudinal.
+2. MapD will contribute your route to OSM for future improvement automatically.
+3. You can add your own offset for mapd just follow the readme under /selfdrive/mapd.
+4. Not connecting to the internet for while might feel up device storage from all the gps traces. </source>
+        <translation>Nutzt OSM zur Unterstützung der Quer- und Längsregelung.
+Bitte beachten:
+1. Funktioniert nur, wenn dein Auto die Längsregelung durch lanvik unterstützt.
+2. MapD trägt deine Route automatisch zu OSM bei, um die Karte zu verbessern.
+3. Eigene Offsets für MapD: siehe die Anleitung unter /selfdrive/mapd.
+4. Ohne Internetverbindung über längere Zeit können die GPS-Spuren den Gerätespeicher füllen. </translation>
+    </message>
+    <message>
+        <source>Enable Speed Limit Control</source>
+        <translation>Tempolimit-Regelung aktivieren</translation>
+    </message>
+    <message>
+        <source>Use speed limit signs information from map data and car interface to automatically adapt cruise speed to road limits.</source>
+        <translation>Nutzt Tempolimits aus Kartendaten und Fahrzeug, um die Tempomatgeschwindigkeit automatisch an die Straße anzupassen.</translation>
+    </message>
+    <message>
+        <source>Enable Speed Limit Offset</source>
+        <translation>Tempolimit-Aufschlag aktivieren</translation>
+    </message>
+    <message>
+        <source>Set speed limit slightly higher than actual speed limit for a more natural drive.</source>
+        <translation>Setzt das Tempolimit etwas über das tatsächliche, für eine natürlichere Fahrweise.</translation>
+    </message>
+    <message>
+        <source>Enable Map Data Turn Control</source>
+        <translation>Kurvenregelung aus Kartendaten</translation>
+    </message>
+    <message>
+        <source>Use curvature info from map data to define speed limits to take turns ahead</source>
+        <translation>Nutzt die Krümmung aus den Kartendaten, um Geschwindigkeiten für kommende Kurven festzulegen</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap Database Update</source>
+        <translation>OpenStreetMap-Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>PRÜFEN</translation>
+    </message>
+    <message>
+        <source>"OpenStreetMap Database Update"
+Your device will reboot and perform a database update based on the region you have selected.
+Reboot now?</source>
+        <translation>„OpenStreetMap-Datenbank aktualisieren“
+Dein Gerät startet neu und aktualisiert die Datenbank der gewählten Region.
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap Database</source>
+        <translation>OpenStreetMap-Datenbank</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Select your location</source>
+        <translation>Wähle deine Region</translation>
+    </message>
+    <message>
+        <source>"OpenStreetMap Database"
+Restart your device to start downloading the selected database. Quarvex will only start downloading the database on reboot.
+Reboot now?</source>
+        <translation>„OpenStreetMap-Datenbank“
+Starte dein Gerät neu, um die gewählte Datenbank herunterzuladen. Quarvex lädt die Datenbank erst nach einem Neustart herunter.
+Jetzt neu starten?</translation>
+    </message>
+</context>
+<context>
+    <name>QXUIPanel</name>
+    <message>
+        <source>Display Mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>0 = Default
+1 = Screen Off While Driving</source>
+        <translation>0 = Standard
+1 = Bildschirm aus während der Fahrt</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>Screen Brightness</source>
+        <translation>Bildschirmhelligkeit</translation>
+    </message>
+    <message>
+        <source>Adjust your screen brightness.</source>
+        <translation>Passe die Helligkeit des Bildschirms an.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>Quiet Drive</source>
+        <translation>Leise fahren</translation>
+    </message>
+    <message>
+        <source>Display alert and play important warning sound.</source>
+        <translation>Warnungen anzeigen und nur wichtige Warntöne abspielen.</translation>
+    </message>
+    <message>
+        <source>Display Speed</source>
+        <translation>Geschwindigkeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable this to display your current speed.</source>
+        <translation>Aktiviere dies, um deine aktuelle Geschwindigkeit anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Display Driver Monitor Indicator</source>
+        <translation>Symbol der Fahrerüberwachung anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable this to display the icon.</source>
+        <translation>Aktiviere dies, um das Symbol anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Display Side Info</source>
+        <translation>Infos am Rand anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable this to display steering angle / lead car distance / engine RPM.</source>
+        <translation>Aktiviere dies, um Lenkwinkel / Abstand zum Vorderfahrzeug / Motordrehzahl anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Display Top Info</source>
+        <translation>Infos oben anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable this to display time / system temp / battery level.</source>
+        <translation>Aktiviere dies, um Uhrzeit / Systemtemperatur / Akkustand anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Display Lead Speed/Distance</source>
+        <translation>Geschwindigkeit/Abstand des Vorderfahrzeugs anzeigen</translation>
+    </message>
+    <message>
+        <source>Display detected lead objects' speed and distance.</source>
+        <translation>Zeigt Geschwindigkeit und Abstand erkannter vorausfahrender Objekte an.</translation>
+    </message>
+    <message>
+        <source>Rainbow Path</source>
+        <translation>Regenbogenpfad</translation>
+    </message>
+    <message>
+        <source>for all the tesla fanboy's.</source>
+        <translation>für alle Tesla-Fans.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>LAUNCH</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -635,6 +980,56 @@
     <message>
         <source>Uninstall</source>
         <translation>Deinstallieren</translation>
+    </message>
+</context>
+<context>
+    <name>SshControl</name>
+    <message>
+        <source>SSH Keys</source>
+        <translation>SSH-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Warning: This grants SSH access to all public keys in your GitHub settings. Never enter a GitHub username other than your own. A nuvro employee will NEVER ask you to add their GitHub username.</source>
+        <translation>Warnung: Damit erhalten alle öffentlichen Schlüssel aus deinen GitHub-Einstellungen SSH-Zugriff. Gib nie einen anderen GitHub-Benutzernamen als deinen eigenen ein. Ein nuvro-Mitarbeiter wird dich NIE bitten, seinen GitHub-Benutzernamen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <source>Enter your GitHub username</source>
+        <translation>Gib deinen GitHub-Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>LÄDT</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Could not reach GitHub to get the keys of '%1'</source>
+        <translation>GitHub war nicht erreichbar, um die Schlüssel von „%1“ zu holen</translation>
+    </message>
+    <message>
+        <source>Username '%1' doesn't exist on GitHub</source>
+        <translation>Benutzer „%1“ gibt es auf GitHub nicht</translation>
+    </message>
+    <message>
+        <source>Username '%1' has no keys on GitHub</source>
+        <translation>Benutzer „%1“ hat keine Schlüssel auf GitHub</translation>
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+</context>
+<context>
+    <name>SshToggle</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH aktivieren</translation>
     </message>
 </context>
 <context>

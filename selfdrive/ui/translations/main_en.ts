@@ -456,6 +456,327 @@
             <numerusform>%n days ago</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reboot recommended.
+Reboot?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QXCarPanel</name>
+    <message>
+        <source>Toyota / Lexus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable SnG Mod</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to fix stop and go (SnG) issue on some models.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable FM Physical Button Ctrl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to link Following Distance Mode (FM) control to the physical button (TSS2).
+ONLY WORK ON SOME OF TSS1 VEHICLES WITH SDSU.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable AM Physical Button Ctrl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to link Accel Mode (AM) control to the physical button (TSS2).
+ONLY WORK ON SOME OF TSS1 VEHICLES.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Door Auto Lock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to lock doors when drive above 25 km/h.
+ONLY WORK ON SOME VEHICLES.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Door Auto Unlock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to unlock doors when shift to gear P.
+ONLY WORK ON SOME VEHICLES.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable TSS2 RAV4 Special PID Tune</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to use a special PID tune on 2019+ TSS2 RAV4.
+Reboot Required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable TSS-P Prius Special Torque Tune</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to use a special Torque tune on PRIUS 2017 w/ bad angle sensor.
+Reboot Required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Reverse ACC Set speed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabling this will reverse set acc short press +5 jump, Long press +1 Jump.
+Reboot Required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable EPS Mod Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this will increase steering, USE IT ONLY if you have a modded EPS firmware.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Below Steer Speed Alert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this will show below steer speed alert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bypass Dashcam mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to bypass dashcam mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn On Cruise Speed Override</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This feature will let you set your cruise speed below vehicle standard. (usually at 26~40 km/h)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Override Speed When Below</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Override feature will be enabled when set cruise speed is lower than this value.
+1 km/h = 0.62 mph.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QXMapsPanel</name>
+    <message>
+        <source>Enable Nav.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This will let use the build in Navigation.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable MapD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use OSM to assist lateral/longitudinal control.
+Please note:
+1. This feature will works only when your car support lanvik longitudinal.
+2. MapD will contribute your route to OSM for future improvement automatically.
+3. You can add your own offset for mapd just follow the readme under /selfdrive/mapd.
+4. Not connecting to the internet for while might feel up device storage from all the gps traces. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Speed Limit Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use speed limit signs information from map data and car interface to automatically adapt cruise speed to road limits.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Speed Limit Offset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set speed limit slightly higher than actual speed limit for a more natural drive.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Map Data Turn Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use curvature info from map data to define speed limits to take turns ahead</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OpenStreetMap Database Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"OpenStreetMap Database Update"
+Your device will reboot and perform a database update based on the region you have selected.
+Reboot now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OpenStreetMap Database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select your location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"OpenStreetMap Database"
+Restart your device to start downloading the selected database. Quarvex will only start downloading the database on reboot.
+Reboot now?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QXUIPanel</name>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0 = Default
+1 = Screen Off While Driving</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen Brightness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust your screen brightness.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quiet Drive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display alert and play important warning sound.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to display your current speed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Driver Monitor Indicator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to display the icon.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Side Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to display steering angle / lead car distance / engine RPM.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Top Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this to display time / system temp / battery level.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Lead Speed/Distance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display detected lead objects' speed and distance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow Path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>for all the tesla fanboy's.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LAUNCH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -634,6 +955,56 @@
     </message>
     <message>
         <source>Uninstall</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SshControl</name>
+    <message>
+        <source>SSH Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning: This grants SSH access to all public keys in your GitHub settings. Never enter a GitHub username other than your own. A nuvro employee will NEVER ask you to add their GitHub username.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter your GitHub username</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not reach GitHub to get the keys of '%1'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username '%1' doesn't exist on GitHub</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Username '%1' has no keys on GitHub</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Request timed out</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SshToggle</name>
+    <message>
+        <source>Enable SSH</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,7 +1,14 @@
 #include "system/hardware/pc/hardware_pc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -56,15 +63,55 @@ void HardwarePC::close_settings_activity() {
   state_.settings_shown = false;
 }
 
+std::string HardwarePC::ssh_state_path() {
+  const char *path = getenv("LANVIK_SSH_STATE");
+  if (path && *path) return path;
+  const char *root = getenv("LANVIK_PARAMS_DIR");
+  return std::string(root && *root ? root : "/data/params") + "/hardware_pc_ssh";
+}
+
+namespace {
+
+// The whole file or nothing: written beside it, synced, renamed over it.
+bool write_state_file(const std::string &path, const char *text) {
+  // The store root may not be made yet: its last level is made here.
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) mkdir(path.substr(0, slash).c_str(), 0755);
+  const std::string tmp = path + ".tmp";
+  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const size_t len = strlen(text);
+  bool ok = write(fd, text, len) == ssize_t(len) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && rename(tmp.c_str(), path.c_str()) == 0) return true;
+  const int err = errno;
+  unlink(tmp.c_str());
+  errno = err;
+  return false;
+}
+
+}  // namespace
+
 bool HardwarePC::get_ssh_enabled() {
-  std::lock_guard<std::mutex> lk(lock_);
-  return state_.ssh_enabled;
+  int fd = open(ssh_state_path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[4];
+  ssize_t n;
+  do {
+    n = read(fd, buf, sizeof(buf));
+  } while (n < 0 && errno == EINTR);
+  close(fd);
+  return n == 1 && buf[0] == '1';
 }
 
 void HardwarePC::set_ssh_enabled(bool enabled) {
-  note("ssh", enabled ? "enabled" : "disabled");
+  const std::string path = ssh_state_path();
+  note("ssh", std::string(enabled ? "enabled" : "disabled") + " (" + path + ")");
+  const bool written = write_state_file(path, enabled ? "1" : "0");
+  if (!written) note("ssh state not saved", path + ": " + strerror(errno));
   std::lock_guard<std::mutex> lk(lock_);
   state_.ssh_enabled = enabled;
+  if (!written) state_.ssh_writes_failed++;
 }
 
 int HardwarePC::signal_updater(UpdaterRequest request) {

@@ -23,6 +23,7 @@ class HardwarePC : public HardwareBackend {
     bool ssh_enabled = false;
     std::vector<std::string> updater_requests;  // "check" or "download", in order
     bool updater_running = false;               // what signal_updater() finds
+    int ssh_writes_failed = 0;
   };
 
   const char *name() const override { return "pc"; }
@@ -47,6 +48,11 @@ class HardwarePC : public HardwareBackend {
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
   void reset();
+
+  // Where the SSH switch is kept: LANVIK_SSH_STATE, else "hardware_pc_ssh" in
+  // the parameter store root (LANVIK_PARAMS_DIR, else /data/params). Only a
+  // file holding exactly "1" means on, so the switch survives a restart.
+  static std::string ssh_state_path();
 
  private:
   mutable std::mutex lock_;

@@ -40,6 +40,7 @@ TEST(Hardware, DeviceBacklightWritesTheOverriddenFile) {
 }
 
 TEST(Hardware, PcBackendIsChosenHereAndRecordsRequests) {
+  TestEnv env;  // the SSH switch's state file
   // Tests never run device tools: this machine has no activity manager.
   HardwarePC *pc = HardwareDovra::pc();
   ASSERT_NE(pc, nullptr);
@@ -75,6 +76,47 @@ TEST(Hardware, OneActivityLaunchWhileTheFlagIsSet) {
   ASSERT_EQ(st.activities.size(), 2u);
   EXPECT_EQ(st.activities[1], "com.android.settings/.Settings$SoundSettingsActivity");
   HardwareDovra::launched_activity = false;
+}
+
+// The PC keeps the SSH switch in a file of its own, so it survives a
+// restart of the interface; only a file holding exactly "1" is on.
+TEST(Hardware, PcSshSwitchPersistsInItsStateFile) {
+  TestEnv env;
+  const std::string path = env.tmp_dir() + "/ssh_state";
+  setenv("LANVIK_SSH_STATE", path.c_str(), 1);
+  auto text = [&] {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  {
+    HardwarePC pc;
+    EXPECT_FALSE(pc.get_ssh_enabled());  // no file yet
+    pc.set_ssh_enabled(true);
+    EXPECT_EQ(text(), "1");
+  }
+  HardwarePC restarted;
+  EXPECT_TRUE(restarted.get_ssh_enabled());
+  restarted.set_ssh_enabled(false);
+  EXPECT_EQ(text(), "0");
+  EXPECT_FALSE(HardwarePC().get_ssh_enabled());
+
+  for (const char *content : {"1\n", "11", "true", "on", " 1", ""}) {
+    { std::ofstream(path) << content; }
+    EXPECT_FALSE(restarted.get_ssh_enabled()) << content;
+  }
+  { std::ofstream(path) << "1"; }
+  EXPECT_TRUE(restarted.get_ssh_enabled());
+
+  // An unwritable place: logged, counted, and the switch reads off.
+  { std::ofstream(env.tmp_dir() + "/plain") << "a file"; }
+  setenv("LANVIK_SSH_STATE", (env.tmp_dir() + "/plain/ssh_state").c_str(), 1);
+  restarted.set_ssh_enabled(true);
+  EXPECT_EQ(restarted.state().ssh_writes_failed, 1);
+  EXPECT_FALSE(restarted.get_ssh_enabled());
+
+  // Without the override the file sits in the parameter store root.
+  unsetenv("LANVIK_SSH_STATE");
+  EXPECT_EQ(HardwarePC::ssh_state_path(), std::string(getenv("LANVIK_PARAMS_DIR")) + "/hardware_pc_ssh");
 }
 
 }  // namespace

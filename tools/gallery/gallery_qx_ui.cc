@@ -1,0 +1,165 @@
+#include "tools/gallery/gallery_qx_ui.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <memory>
+
+#include "common/params.h"
+#include "selfdrive/ui/qt/offroad/settings.h"
+#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/ssh_keys.h"
+#include "selfdrive/ui/qt/window.h"
+#include "selfdrive/ui/translation.h"
+#include "selfdrive/ui/ui.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/hardware_pc.h"
+
+namespace {
+
+void pump(int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  } while (t.elapsed() < ms);
+}
+
+// What the screen's window (and any dialog over it) shows.
+QImage shoot(QWidget *window) {
+  pump(150);
+  const QRect r = window->frameGeometry();
+  return window->screen()
+      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The store as each screen shows it.
+void prepare(const Screen &screen) {
+  Params params;
+  for (const char *key : {"HasAcceptedTerms", "CompletedTrainingVersion"}) params.put(key, "1");
+  params.put("qx_ui_brightness", "0");
+  params.remove("qx_ui_display_mode");
+  params.putBool("qx_ui_speed", true);
+  params.putBool("qx_ui_rainbow", true);
+  params.putBool("qx_toyota_cruise_override", true);
+  params.put("qx_toyota_cruise_override_speed", "32");
+  params.putBool("qx_toyota_sng", true);
+  params.putBool("qx_mapd", true);
+  params.putBool("SpeedLimitControl", true);
+  const std::string name = screen.name;
+  const bool region = name != "qx_maps";
+  params.putBool("OsmLocal", region);
+  params.put("OsmLocationTitle", region ? "Canada" : "");
+  params.put("OsmLocationName", region ? "canada" : "");
+}
+
+QImage render_ssh(QSize size) {
+  Params params;
+  HardwarePC *pc = HardwareDovra::pc();
+  auto page = std::make_unique<QWidget>();
+  page->setFixedSize(size);
+  // As in the settings window: white Inter text at 50 px on black.
+  page->setStyleSheet(
+      "* { font-family: Inter; color: white; font-size: 50px; } QWidget#ssh_page { background: black; }");
+  page->setObjectName("ssh_page");
+  page->setAttribute(Qt::WA_StyledBackground);
+  auto *layout = new QVBoxLayout(page.get());
+  layout->setContentsMargins(50, 25, 50, 25);
+  // Built in each state: the rows read the switch and the store when made.
+  for (bool added : {false, true}) {
+    if (pc) pc->set_ssh_enabled(added);
+    if (added) {
+      params.put("GithubUsername", "octo-cat");
+      params.put("GithubSshKeys", "ssh-ed25519 AAAA gallery");
+    } else {
+      params.remove("GithubUsername");
+      params.remove("GithubSshKeys");
+    }
+    auto *heading = new QLabel(added ? "SSH on, a user's keys added:" : "SSH off, no keys:");
+    heading->setStyleSheet("font-size: 35px; color: #aaaaaa; margin-top: 30px;");
+    layout->addWidget(heading);
+    auto *list = new ListWidget;
+    list->addItem(new SshToggle);
+    list->addItem(new SshControl);
+    layout->addWidget(list);
+  }
+  layout->addStretch();
+  page->move(0, 0);
+  page->show();
+  pump(500);  // the switch's knob travels to its place
+  QImage image = shoot(page.get());
+  params.remove("GithubUsername");
+  params.remove("GithubSshKeys");
+  if (pc) pc->set_ssh_enabled(false);
+  return image;
+}
+
+}  // namespace
+
+bool is_qx_ui_screen(const Screen &screen) {
+  return screen.action == Screen::QX_PANEL || screen.action == Screen::QX_PANEL_END ||
+         screen.action == Screen::QX_REGION_DIALOG || screen.action == Screen::SSH_KEYS;
+}
+
+QImage render_qx_ui(const Screen &screen, QSize size) {
+  loadFonts();
+  QTranslator translator;
+  const bool german = std::string(screen.name).size() > 3 &&
+                      std::string(screen.name).substr(std::string(screen.name).size() - 3) == "_de";
+  if (loadTranslation(translator, german ? "main_de" : "main_en")) QCoreApplication::installTranslator(&translator);
+  QApplication::setCursorFlashTime(0);
+  if (screen.action == Screen::SSH_KEYS) return render_ssh(size);
+
+  prepare(screen);
+  auto window = std::make_unique<MainWindow>();
+  window->setFixedSize(size);
+  window->move(0, 0);
+  window->show();
+  for (int i = 0; i < 3; i++) QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
+  emit window->home()->openSettings();
+  pump(100);
+  SettingsWindow *settings = window->settings();
+  settings->setCurrentPanel(screen.step);
+  pump(200);
+  QWidget *panel = settings->panel(screen.step);
+  auto *scroll = panel ? qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget()) : nullptr;
+  if (scroll && screen.action == Screen::QX_PANEL_END) {
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    pump(100);
+  }
+  if (screen.action != Screen::QX_REGION_DIALOG) return shoot(window.get());
+
+  // The dialog runs its own loop: pictured and closed from inside it.
+  QImage image;
+  QTimer::singleShot(300, window.get(), [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: %s opened no dialog\n", screen.name);
+      return;
+    }
+    image = shoot(window.get());
+    dialog->close();
+  });
+  for (QPushButton *b : panel->findChildren<QPushButton *>()) {
+    if (b->isVisible() && b->text() == QObject::tr("SELECT")) {
+      b->click();
+      break;
+    }
+  }
+  pump(50);
+  QCoreApplication::removeTranslator(&translator);
+  return image;
+}
