@@ -1,5 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "system/hardware/base.h"
 
 // The device implementation: sysfs files and the device's own tools. Tools
@@ -15,7 +20,22 @@ class HardwareDevice : public HardwareBackend {
   void close_settings_activity() override;
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
+
+  bool run_maintenance_script(MaintenanceScript script) override;
+  bool delete_driving_logs() override;
+
+ private:
+  // Set while a maintenance script started by this object runs; shared with
+  // the thread that waits for it, which may outlive the object.
+  std::shared_ptr<std::atomic<bool>> script_running_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Backlight file; LANVIK_BACKLIGHT_PATH overrides the device default.
 std::string backlight_path();
+
+// The maintenance scripts live in "/data/lanvik/scripts", or in
+// LANVIK_SCRIPTS_DIR when set.
+std::string maintenance_script_path(MaintenanceScript script);
+// The driving log folders under "/data/media/0", or under LANVIK_MEDIA_DIR
+// when set.
+std::vector<std::string> driving_log_dirs();

@@ -33,4 +33,7 @@ class HardwareDovra {
 
   static bool get_ssh_enabled() { return backend().get_ssh_enabled(); }
   static void set_ssh_enabled(bool enabled) { backend().set_ssh_enabled(enabled); }
+
+  static bool run_maintenance_script(MaintenanceScript script) { return backend().run_maintenance_script(script); }
+  static bool delete_driving_logs() { return backend().delete_driving_logs(); }
 };

@@ -21,6 +21,8 @@ class HardwarePC : public HardwareBackend {
     int settings_closes = 0;
     bool settings_shown = false;  // what settings_activity_shown() reports
     bool ssh_enabled = false;
+    std::vector<std::string> maintenance_scripts;  // "flash" or "recover", in order
+    int log_deletions = 0;                         // finished deletion requests
   };
 
   const char *name() const override { return "pc"; }
@@ -32,6 +34,9 @@ class HardwarePC : public HardwareBackend {
   void close_settings_activity() override;
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
+  // Recorded only: nothing is started or deleted on the host.
+  bool run_maintenance_script(MaintenanceScript script) override;
+  bool delete_driving_logs() override;
 
   // A copy, safe to take from any thread (the backlight is written from a
   // worker thread).
@@ -40,10 +45,15 @@ class HardwarePC : public HardwareBackend {
   void set_settings_shown(bool shown);
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
+  // Makes each log deletion take this long and report `ok`, so tests can
+  // hold one in flight and see a failure.
+  void set_log_deletion(int delay_ms, bool ok);
   void reset();
 
  private:
   mutable std::mutex lock_;
   State state_;
   int brightness_delay_ms_ = 0;
+  int log_deletion_delay_ms_ = 0;
+  bool log_deletion_ok_ = true;
 };
