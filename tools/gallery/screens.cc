@@ -62,6 +62,16 @@ const std::vector<Screen> SCREENS = {
     {"keyboard_upper", "The keyboard's upper-case page", 0, Screen::DIALOG},
     {"keyboard_numbers", "The keyboard's numbers page", 0, Screen::DIALOG},
     {"keyboard_symbols", "The keyboard's symbols page", 0, Screen::DIALOG},
+    // The general and controls tuning panels (stack positions 5 and 6).
+    {"settings_qx_general", "QX - General: services, auto shutdown open", 174, Screen::SETTINGS_PANEL, 5},
+    {"settings_qx_general_end", "QX - General: the maintenance buttons", 174, Screen::SETTINGS_PANEL_END, 5},
+    {"settings_qx_general_de", "QX - General in German", 174, Screen::SETTINGS_PANEL_DE, 5},
+    {"settings_qx_reboot_prompt", "QX - General: Driver Monitor flipped, reboot?", 174, Screen::QX_REBOOT_PROMPT, 5},
+    {"settings_qx_controls", "QX - Controls: lateral, every group open", 174, Screen::SETTINGS_PANEL, 6},
+    {"settings_qx_controls_mid", "QX - Controls: the nested offsets, lane change", 174,
+     Screen::SETTINGS_PANEL_MID, 6},
+    {"settings_qx_controls_end", "QX - Controls: longitudinal, end-to-end", 174, Screen::SETTINGS_PANEL_END, 6},
+    {"settings_qx_controls_de", "QX - Controls in German", 174, Screen::SETTINGS_PANEL_DE, 6},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

@@ -25,6 +25,13 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    // The settings at panel `step` (its index in the stack) with every
+    // group of rows open:
+    SETTINGS_PANEL,      // at its top
+    SETTINGS_PANEL_END,  // scrolled to its end
+    SETTINGS_PANEL_MID,  // scrolled half way
+    SETTINGS_PANEL_DE,   // at its top, in German
+    QX_REBOOT_PROMPT,    // the general panel: Driver Monitor flipped, the reboot question
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.
