@@ -23,6 +23,8 @@ class HardwareDevice : public HardwareBackend {
 
   bool run_maintenance_script(MaintenanceScript script) override;
   bool delete_driving_logs() override;
+  // True from a script's start until it has ended and been reaped.
+  bool maintenance_script_running() const { return *script_running_; }
 
  private:
   // Set while a maintenance script started by this object runs; shared with

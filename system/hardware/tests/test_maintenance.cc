@@ -112,12 +112,15 @@ TEST_F(Maintenance, DeviceStartsOneDetachedScriptAtATime) {
   EXPECT_FALSE(fs::exists(env.tmp_dir() + "/recover.started"));
 
   // Once it has ended, the next one may start.
+  EXPECT_TRUE(device.maintenance_script_running());
   write(env.tmp_dir() + "/release", "");
-  ASSERT_TRUE(eventually([&] { return fs::exists(env.tmp_dir() + "/flash.ended"); }));
-  ASSERT_TRUE(eventually([&] { return device.run_maintenance_script(MaintenanceScript::RECOVER); }));
+  ASSERT_TRUE(eventually([&] { return !device.maintenance_script_running(); }));
+  EXPECT_TRUE(fs::exists(env.tmp_dir() + "/flash.ended"));
+  ASSERT_TRUE(device.run_maintenance_script(MaintenanceScript::RECOVER));
   ASSERT_TRUE(eventually([&] { return fs::exists(env.tmp_dir() + "/recover.ended"); }));
   // Reaped by the backend: no child is left behind.
-  EXPECT_TRUE(eventually([] { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }));
+  EXPECT_TRUE(eventually([&] { return !device.maintenance_script_running(); }));
+  EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
 }
 
 TEST_F(Maintenance, DeviceRefusesScriptsThatCannotRun) {
@@ -148,7 +151,8 @@ TEST_F(Maintenance, DeviceRefusesScriptsThatCannotRun) {
   write(path, "#!/bin/sh\ntouch " + flag + "\n", fs::perms::owner_all);
   EXPECT_TRUE(device.run_maintenance_script(MaintenanceScript::FLASH));
   EXPECT_TRUE(eventually([&] { return fs::exists(flag); }));
-  EXPECT_TRUE(eventually([] { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }));
+  EXPECT_TRUE(eventually([&] { return !device.maintenance_script_running(); }));
+  EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
 }
 
 TEST_F(Maintenance, DeviceEmptiesTheLogFoldersWithoutFollowingLinks) {
