@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "selfdrive/ui/qt/offroad/settings_qx_general.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
+#include "selfdrive/ui/translation.h"
 #include "system/hardware/dovra/device.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
@@ -848,6 +850,39 @@ TEST_F(QXPanels, SteppersShowMinTextsAndStep) {
       EXPECT_EQ(params.get(c->key), c->stored_after);
     }
   }
+}
+
+// Every row reads in German when the German translation is loaded, the
+// stepper suffixes and minTexts too.
+TEST_F(QXPanels, PanelsInGerman) {
+  params.put("qx_auto_shutdown", "1");
+  params.put("qx_lateral_version", "0");
+  auto titles = [](QWidget *panel) {
+    QStringList out;
+    for (auto *r : panel->findChildren<AbstractControl *>()) out << titleOf(r);
+    return out;
+  };
+  auto english_general = show<QXGeneralPanel>();
+  auto english_controls = show<QXControlPanel>();
+  qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
+  QTranslator german;
+  ASSERT_TRUE(loadTranslation(german, "main_de"));
+  QCoreApplication::installTranslator(&german);
+  auto general = show<QXGeneralPanel>();
+  auto controls = show<QXControlPanel>();
+  QCoreApplication::removeTranslator(&german);
+
+  const QStringList en = titles(english_general.get()) + titles(english_controls.get());
+  const QStringList de = titles(general.get()) + titles(controls.get());
+  ASSERT_EQ(en.size(), de.size());
+  for (int i = 0; i < en.size(); ++i) {
+    if (en[i].isEmpty()) continue;  // the spacer row
+    EXPECT_NE(de[i], en[i]) << "not translated: " << en[i].toStdString();
+    // Sub-rows keep their indent.
+    EXPECT_EQ(de[i].count(QChar(0x3000)), en[i].count(QChar(0x3000))) << en[i].toStdString();
+  }
+  EXPECT_EQ(boxOf(general.get(), "\u3000Ausschalten nach")->text(), "0 Min.");
+  EXPECT_EQ(boxOf(controls.get(), "Planer-Version")->text(), "NEUESTE");
 }
 
 }  // namespace
