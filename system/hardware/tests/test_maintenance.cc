@@ -60,12 +60,13 @@ class Maintenance : public ::testing::Test {
     unsetenv("LANVIK_MEDIA_DIR");
   }
 
-  // A script that notes its pid and session, then waits for `release`.
+  // A script that notes its pid and session (from /proc: no ps needed), then
+  // waits for `release`.
   void waiting_script(MaintenanceScript which, const std::string &tag) {
     const std::string out = env.tmp_dir() + "/" + tag;
     write(maintenance_script_path(which),
           "#!/bin/sh\n"
-          "echo \"$$ $(ps -o sid= -p $$ | tr -d ' ')\" > " +
+          "echo \"$$ $(cut -d' ' -f6 /proc/$$/stat)\" > " +
               out +
               ".started\n"
               "while [ ! -e " +
