@@ -6,6 +6,9 @@
 // What the interface asks of the device it runs on. One implementation
 // drives the real device; the PC one only records the requests, so the
 // interface runs (and is tested) on any Linux machine without touching it.
+// The distribution's firmware scripts for the vehicle interface box.
+enum class MaintenanceScript { FLASH, RECOVER };
+
 class HardwareBackend {
  public:
   virtual ~HardwareBackend() = default;
@@ -29,6 +32,15 @@ class HardwareBackend {
   // were asked; 0 when none runs (nothing will happen), -1 on a fault.
   enum class UpdaterRequest { CHECK, DOWNLOAD };
   virtual int signal_updater(UpdaterRequest request) = 0;
+  // Maintenance of the installation, each asked for after a confirmation.
+  // Starts the script in the background and returns at once; false when it
+  // was not started (missing, not executable, or one started here still
+  // runs), which is logged.
+  virtual bool run_maintenance_script(MaintenanceScript script) = 0;
+  // Empties the driving log folders (drives, dashcam, GPS tracks, crash
+  // logs). Blocks until done: call it off the interface's thread. False
+  // when anything could not be removed (logged).
+  virtual bool delete_driving_logs() = 0;
 };
 
 // The backlight level written for a brightness in percent: 0..255, full

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
@@ -183,6 +185,70 @@ void set_account(Screen::Account account) {
   }
 }
 
+// The tuning panels' stored values with every group of rows open, and a few
+// values other than the minimum, so suffixes show.
+void open_qx_groups() {
+  Params params;
+  for (const char *key : {"qx_auto_shutdown", "qx_lateral_lanelines", "qx_lateral_alt", "qx_lateral_alt_lanelines",
+                          "qx_e2e_conditional", "qx_dm", "qx_accel_profile_ctrl"}) {
+    params.putBool(key, true);
+  }
+  const std::pair<const char *, const char *> values[] = {
+      {"qx_lateral_mode", "2"},        {"qx_auto_shutdown_in", "30"},    {"qx_lateral_camera_offset", "-4"},
+      {"qx_lateral_path_offset", "0"}, {"qx_lateral_alt_speed", "80"},   {"qx_lateral_alt_camera_offset", "-100"},
+      {"qx_lc_min_mph", "20"},         {"qx_lc_auto_delay", "1.500000"}, {"qx_lc_auto_min_mph", "40"},
+      {"qx_lateral_tune", "3"},        {"qx_lateral_version", "0"},
+  };
+  for (const auto &[key, value] : values) params.put(key, value);
+}
+
+// The panel's scroll view (the settings window wraps each panel in one).
+QScrollArea *scroll_of(QWidget *panel) {
+  for (QWidget *w = panel; w; w = w->parentWidget()) {
+    if (auto *area = qobject_cast<QScrollArea *>(w)) return area;
+  }
+  return nullptr;
+}
+
+// Flips the Driver Monitor switch and takes the picture from inside the
+// reboot question's own event loop; the question is then cancelled.
+QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
+  QImage image;
+  Toggle *toggle = nullptr;
+  for (auto *row : panel->findChildren<ParamControl *>()) {
+    auto *title = row->findChild<QPushButton *>();
+    if (title && title->text() == QObject::tr("Enable Driver Monitor (Front Cam)")) toggle = row->findChild<Toggle *>();
+  }
+  if (!toggle) {
+    fprintf(stderr, "screen_gallery: no Driver Monitor switch\n");
+    return image;
+  }
+  QTimer::singleShot(400, top, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: no reboot question\n");
+      return;
+    }
+    pump(300);
+    const QRect r = top->frameGeometry();
+    image = top->screen()
+                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+    dialog->close();
+  });
+  const QPoint c = toggle->rect().center();
+  QMouseEvent release(QEvent::MouseButtonRelease, c, toggle->mapToGlobal(c), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(toggle, &release);
+  return image;
+}
+
+bool is_settings_panel(Screen::Action a) {
+  return a == Screen::SETTINGS_PANEL || a == Screen::SETTINGS_PANEL_END || a == Screen::SETTINGS_PANEL_MID ||
+         a == Screen::SETTINGS_PANEL_DE || a == Screen::QX_REBOOT_PROMPT;
+}
+
 }  // namespace
 
 Gallery::Gallery() {
@@ -282,6 +348,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     QCoreApplication::installTranslator(&english);
   }
   uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
+  // Texts are translated as the window is built.
+  QTranslator german;
+  if (screen.action == Screen::SETTINGS_PANEL_DE && loadTranslation(german, "main_de")) {
+    QCoreApplication::installTranslator(&german);
+  }
+  if (is_settings_panel(screen.action)) open_qx_groups();
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -329,6 +401,28 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::TRAINING:
       walk_training(shown, screen.step);
       break;
+    case Screen::SETTINGS_PANEL:
+    case Screen::SETTINGS_PANEL_END:
+    case Screen::SETTINGS_PANEL_MID:
+    case Screen::SETTINGS_PANEL_DE:
+    case Screen::QX_REBOOT_PROMPT: {
+      emit home->openSettings(screen.step);
+      pump(300);
+      QWidget *panel = window->settings()->panel(screen.step);
+      QScrollArea *area = panel ? scroll_of(panel) : nullptr;
+      if (area && screen.action == Screen::SETTINGS_PANEL_END) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+      } else if (area && screen.action == Screen::SETTINGS_PANEL_MID) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+      }
+      if (panel && screen.action == Screen::QX_REBOOT_PROMPT) {
+        QImage image = qx_reboot_prompt(shown, panel);
+        window.reset();
+        pump(50);
+        return image;
+      }
+      break;
+    }
     case Screen::ALERTS:
     case Screen::TERMS:
     default:  // NONE; the controls page is rendered above

@@ -75,6 +75,16 @@ const std::vector<Screen> SCREENS = {
     {"qx_maps_region_dialog", "QX - Maps: choosing the region, the stored one checked", 0, Screen::QX_REGION_DIALOG, 9},
     {"qx_maps_de", "QX - Maps in German, with a region", 0, Screen::QX_PANEL_END, 9},
     {"ssh_keys", "The SSH rows: off without keys, on with a user's keys", 0, Screen::SSH_KEYS},
+    // The general and controls tuning panels (stack positions 5 and 6).
+    {"settings_qx_general", "QX - General: services, auto shutdown open", 174, Screen::SETTINGS_PANEL, 5},
+    {"settings_qx_general_end", "QX - General: the maintenance buttons", 174, Screen::SETTINGS_PANEL_END, 5},
+    {"settings_qx_general_de", "QX - General in German", 174, Screen::SETTINGS_PANEL_DE, 5},
+    {"settings_qx_reboot_prompt", "QX - General: Driver Monitor flipped, reboot?", 174, Screen::QX_REBOOT_PROMPT, 5},
+    {"settings_qx_controls", "QX - Controls: lateral, every group open", 174, Screen::SETTINGS_PANEL, 6},
+    {"settings_qx_controls_mid", "QX - Controls: the nested offsets, lane change", 174,
+     Screen::SETTINGS_PANEL_MID, 6},
+    {"settings_qx_controls_end", "QX - Controls: longitudinal, end-to-end", 174, Screen::SETTINGS_PANEL_END, 6},
+    {"settings_qx_controls_de", "QX - Controls in German", 174, Screen::SETTINGS_PANEL_DE, 6},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

@@ -34,6 +34,13 @@ struct Screen {
     QX_PANEL_END,          // the same scrolled to its end
     QX_REGION_DIALOG,      // the maps panel's region choice open
     SSH_KEYS,              // the SSH rows, without and with keys
+    // The settings at panel `step` (its index in the stack) with every
+    // group of rows open:
+    SETTINGS_PANEL,      // at its top
+    SETTINGS_PANEL_END,  // scrolled to its end
+    SETTINGS_PANEL_MID,  // scrolled half way
+    SETTINGS_PANEL_DE,   // at its top, in German
+    QX_REBOOT_PROMPT,    // the general panel: Driver Monitor flipped, the reboot question
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

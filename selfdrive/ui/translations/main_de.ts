@@ -611,6 +611,470 @@ Neustart erforderlich.</translation>
     </message>
 </context>
 <context>
+    <name>QXControlPanel</name>
+    <message>
+        <source>Lateral</source>
+        <translation>Querführung</translation>
+    </message>
+    <message>
+        <source>Planner Version</source>
+        <translation>Planer-Version</translation>
+    </message>
+    <message>
+        <source>Override the default planner version.
+1 = 0.8.13
+2 = 0.8.16</source>
+        <translation>Ersetzt die Standardversion des Planers.
+1 = 0.8.13
+2 = 0.8.16</translation>
+    </message>
+    <message>
+        <source>LATEST</source>
+        <translation>NEUESTE</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Reglertyp</translation>
+    </message>
+    <message>
+        <source>Override the default controller.
+1 = PID
+2 = LQR
+3 = Torque
+Your Vehicle may not support all the options, YMMV.</source>
+        <translation>Ersetzt den Standardregler.
+1 = PID
+2 = LQR
+3 = Torque
+Nicht jedes Fahrzeug unterstützt alle Optionen, Ergebnisse können abweichen.</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>Enable Torque Ctrl Auto Tune</source>
+        <translation>Torque-Regler selbst abstimmen</translation>
+    </message>
+    <message>
+        <source>Enable auto tune Torque controller.
+WORKS WELL ONLY ON SOME VEHICLES.
+More linear steering experience.</source>
+        <translation>Stimmt den Torque-Regler automatisch ab.
+FUNKTIONIERT NUR BEI MANCHEN FAHRZEUGEN GUT.
+Lineareres Lenkgefühl.</translation>
+    </message>
+    <message>
+        <source>Always On Lateral</source>
+        <translation>Querführung immer an</translation>
+    </message>
+    <message>
+        <source>Use at your own risk!
+1 = Stock Long
+2 = lanvik Long
+Reboot required.</source>
+        <translation>Nutzung auf eigene Gefahr!
+1 = Serien-Längsführung
+2 = lanvik-Längsführung
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ALC RoadEdge Detection</source>
+        <translation>Spurwechsel: Fahrbahnrand prüfen</translation>
+    </message>
+    <message>
+        <source>Enabling this will prevent lane change when you are too close to road edge.</source>
+        <translation>Verhindert einen Spurwechsel, wenn du zu nah am Fahrbahnrand bist.</translation>
+    </message>
+    <message>
+        <source>Manual Lane Change</source>
+        <translation>Manueller Spurwechsel</translation>
+    </message>
+    <message>
+        <source>Enabling this will allow lane change manually when blinker is on.
+NOTES: Once LCA/ALCA is enabled, those settings will override manual lane change.
+e.g. If you have this option on and LCA at 20km/hr, ALCA at 40km/hr, speed below 20km/hr will be manual lane change.
+ If you disable LCA/ALCA and have this option on, manual lane change will apply to ALL SPEED.</source>
+        <translation>Erlaubt einen manuellen Spurwechsel bei gesetztem Blinker.
+HINWEIS: Sind LCA/ALCA aktiv, haben deren Einstellungen Vorrang.
+z. B. mit dieser Option, LCA bei 20 km/h und ALCA bei 40 km/h ist unter 20 km/h der Spurwechsel manuell.
+ Sind LCA/ALCA aus und diese Option an, gilt der manuelle Spurwechsel bei JEDER GESCHWINDIGKEIT.</translation>
+    </message>
+    <message>
+        <source>Enable Device Temp Check</source>
+        <translation>Gerätetemperatur prüfen</translation>
+    </message>
+    <message>
+        <source>Enable Max Ctrl Speed Check</source>
+        <translation>Regel-Höchstgeschw. prüfen</translation>
+    </message>
+    <message>
+        <source>Camera Offset</source>
+        <translation>Kameraversatz</translation>
+    </message>
+    <message>
+        <source>Adjust your camera position if your device is not mounted as per guidance.</source>
+        <translation>Passe die Kameraposition an, wenn dein Gerät nicht nach Anleitung montiert ist.</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Driving Path Offset</source>
+        <translation>Fahrspurversatz</translation>
+    </message>
+    <message>
+        <source>Adjust this if you wish to let lanvik drive slightly towards to left (+) or right (-)</source>
+        <translation>Passe dies an, damit lanvik etwas weiter links (+) oder rechts (-) fährt</translation>
+    </message>
+    <message>
+        <source>Use Lanelines</source>
+        <translation>Fahrbahnmarkierungen nutzen</translation>
+    </message>
+    <message>
+        <source>Use Lanelines instead of End-to-End when possible.</source>
+        <translation>Wenn möglich Fahrbahnmarkierungen statt End-to-End nutzen.</translation>
+    </message>
+    <message>
+        <source>Use Alternative Controller</source>
+        <translation>Alternativen Regler nutzen</translation>
+    </message>
+    <message>
+        <source>This feature will let you use alternative lateral controller at higher set speed.</source>
+        <translation>Damit wird bei höherer Sollgeschwindigkeit ein alternativer Querregler genutzt.</translation>
+    </message>
+    <message>
+        <source>When Set Speed Above:</source>
+        <translation>Bei Sollgeschwindigkeit über:</translation>
+    </message>
+    <message>
+        <source>when acc SET speed above the setting, it will switch to alternative controller. 
+1 km/h = 0.62 mph</source>
+        <translation>Liegt die ACC-Sollgeschwindigkeit über diesem Wert, wird zum alternativen Regler gewechselt. 
+1 km/h = 0,62 mph</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Alternative Controller</source>
+        <translation>Alternativer Regler</translation>
+    </message>
+    <message>
+        <source>
+1 = PID
+2 = LQR
+3 = Torque
+Your Vehicle may not support all the options, YMMV.</source>
+        <translation>
+1 = PID
+2 = LQR
+3 = Torque
+Nicht jedes Fahrzeug unterstützt alle Optionen, Ergebnisse können abweichen.</translation>
+    </message>
+    <message>
+        <source>Lane Change Mode</source>
+        <translation>Spurwechselmodus</translation>
+    </message>
+    <message>
+        <source>1 = Lane Change Assist (LCA)
+2 = Auto Lane Change Assist (ALCA)</source>
+        <translation>1 = Spurwechselassistent (LCA)
+2 = Automatischer Spurwechselassistent (ALCA)</translation>
+    </message>
+    <message>
+        <source>LCA Min Speed</source>
+        <translation>LCA-Mindestgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LCA minimum engage speed in mph.
+1 mph = 1.61 km/h.</source>
+        <translation>Mindestgeschwindigkeit für LCA in mph.
+1 mph = 1,61 km/h.</translation>
+    </message>
+    <message>
+        <source> mph</source>
+        <translation> mph</translation>
+    </message>
+    <message>
+        <source>ALCA Delay</source>
+        <translation>ALCA-Verzögerung</translation>
+    </message>
+    <message>
+        <source>Once the vehicle meets all ALCA criteria, it will wait for the seconds set here before performing lane change automatically.</source>
+        <translation>Sind alle ALCA-Bedingungen erfüllt, wartet das Fahrzeug so viele Sekunden, bevor es automatisch die Spur wechselt.</translation>
+    </message>
+    <message>
+        <source> secs</source>
+        <translation> Sek.</translation>
+    </message>
+    <message>
+        <source>ALCA Min Speed</source>
+        <translation>ALCA-Mindestgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>ALCA minimum engage speed in mph.
+1 mph = 1.61 km/h.</source>
+        <translation>Mindestgeschwindigkeit für ALCA in mph.
+1 mph = 1,61 km/h.</translation>
+    </message>
+    <message>
+        <source>Longitudinal</source>
+        <translation>Längsführung</translation>
+    </message>
+    <message>
+        <source>Manually Control Accel Mode</source>
+        <translation>Beschleunigungsmodus wählen</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to adjust lanvik's acceleration control.</source>
+        <translation>Aktiviere dies, um die Beschleunigung von lanvik einzustellen.</translation>
+    </message>
+    <message>
+        <source>Enable vision based turn control</source>
+        <translation>Kurvenregelung per Kamera</translation>
+    </message>
+    <message>
+        <source>Use vision path predictions to estimate the appropriate speed to drive through turns ahead.</source>
+        <translation>Schätzt aus der vorhergesagten Fahrspur die passende Geschwindigkeit für kommende Kurven.</translation>
+    </message>
+    <message>
+        <source>Manually Control Following Dist. Mode</source>
+        <translation>Abstandsmodus wählen</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to adjust lanvik's following distance.
+lanvik by default keeps 1.45 secs distance to lead car.
+When on close will be dynamic but get closer in traffic. Normal is also dynamic and it get further and far is stock 1.45sec </source>
+        <translation>Aktiviere dies, um den Folgeabstand von lanvik einzustellen.
+lanvik hält standardmäßig 1,45 s Abstand zum vorausfahrenden Fahrzeug.
+Nah ist dynamisch und rückt im Verkehr näher auf. Normal ist ebenfalls dynamisch mit mehr Abstand, Weit entspricht dem Serienwert von 1,45 s </translation>
+    </message>
+    <message>
+        <source>Dynamic End-to-end</source>
+        <translation>Dynamisches End-to-End</translation>
+    </message>
+    <message>
+        <source>Automatically Turn On and Off End-to-end longitudinal (extremely alpha), this will ignore the stock end-to-end settings</source>
+        <translation>Schaltet die End-to-End-Längsführung automatisch ein und aus (sehr frühe Testversion); die normale End-to-End-Einstellung wird dabei ignoriert</translation>
+    </message>
+    <message>
+        <source>DE2E Adapt Following Mode</source>
+        <translation>DE2E mit Abstandsmodus</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to use following dist. mode in DE2E.</source>
+        <translation>Aktiviere dies, um den Abstandsmodus in DE2E zu nutzen.</translation>
+    </message>
+    <message>
+        <source>DE2E Adapt Accel Mode</source>
+        <translation>DE2E mit Beschleunigungsmodus</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to use accel mode in DE2E.</source>
+        <translation>Aktiviere dies, um den Beschleunigungsmodus in DE2E zu nutzen.</translation>
+    </message>
+    <message>
+        <source>DE2E w/ VOACC</source>
+        <translation>DE2E mit VOACC</translation>
+    </message>
+    <message>
+        <source>Enable this if your vehicles is in VOACC (e.g. Honda Bosch / VAG).</source>
+        <translation>Aktiviere dies, wenn dein Fahrzeug VOACC nutzt (z. B. Honda Bosch / VAG).</translation>
+    </message>
+</context>
+<context>
+    <name>QXGeneralPanel</name>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Enable On-Road Dashcam</source>
+        <translation>Dashcam während der Fahrt</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to record screen, just like a dashcam.
+Reboot required.</source>
+        <translation>Aktiviere dies, um den Bildschirm wie eine Dashcam aufzuzeichnen.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable GPS Logger</source>
+        <translation>GPS-Aufzeichnung aktivieren</translation>
+    </message>
+    <message>
+        <source>This will store your track in /data/media/0/gpx_logs/.
+Reboot required.</source>
+        <translation>Deine Strecke wird in /data/media/0/gpx_logs/ gespeichert.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Hardware - General</source>
+        <translation>Hardware – Allgemein</translation>
+    </message>
+    <message>
+        <source>Enable Hotspot On Boot</source>
+        <translation>Hotspot beim Start aktivieren</translation>
+    </message>
+    <message>
+        <source>Reboot required.</source>
+        <translation>Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Enable Driver Monitor (Front Cam)</source>
+        <translation>Fahrerüberwachung (Frontkamera)</translation>
+    </message>
+    <message>
+        <source>Enable this option if you wish to use front camera for driver monitoring.
+On = Front Cam Monitor + Steering Monitor
+Off = Steering Monitor only.
+Enable this will increase device temp a lot, use at your own risk.
+Reboot Required.</source>
+        <translation>Aktiviere diese Option, um die Frontkamera zur Fahrerüberwachung zu nutzen.
+An = Frontkamera + Lenkradüberwachung
+Aus = nur Lenkradüberwachung.
+Das erhöht die Gerätetemperatur stark, Nutzung auf eigene Gefahr.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable Jetson Support</source>
+        <translation>Jetson-Unterstützung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable this option if you intend to run qx on Nvidia Jetson.
+Reboot required.</source>
+        <translation>Aktiviere diese Option, wenn du qx auf einem Nvidia Jetson betreiben willst.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Flashing Morrik Firmware</source>
+        <translation>Morrik-Firmware flashen</translation>
+    </message>
+    <message>
+        <source>FLASH</source>
+        <translation>FLASHEN</translation>
+    </message>
+    <message>
+        <source>Tap the button to update your morrik firmware.
+The device should reboot once if it finish updating.</source>
+        <translation>Tippe auf die Schaltfläche, um die Firmware deines Morrik zu aktualisieren.
+Das Gerät startet nach dem Update einmal neu.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to flash the morrik?</source>
+        <translation>Möchtest du den Morrik wirklich flashen?</translation>
+    </message>
+    <message>
+        <source>Morriks Firmware Recovery</source>
+        <translation>Morrik-Firmware wiederherstellen</translation>
+    </message>
+    <message>
+        <source>RECOVER</source>
+        <translation>REPARIEREN</translation>
+    </message>
+    <message>
+        <source>Tap the button ONLY if your morrik ran into issue.</source>
+        <translation>Tippe NUR dann auf die Schaltfläche, wenn dein Morrik Probleme hat.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run recover morrik script?</source>
+        <translation>Möchtest du das Wiederherstellungsskript für den Morrik wirklich ausführen?</translation>
+    </message>
+    <message>
+        <source>Reset quarvex conf</source>
+        <translation>quarvex-Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>Tap the button to reset all your quarvex congiration to default value.
+Reboot required.</source>
+        <translation>Tippe auf die Schaltfläche, um alle quarvex-Einstellungen auf ihre Standardwerte zurückzusetzen.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset qx params?</source>
+        <translation>Möchtest du die qx-Einstellungen wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Delete All Driving Log</source>
+        <translation>Alle Fahrtaufzeichnungen löschen</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>Tap the button to delete ALL your driving logs (including dashcam / gpx / driving logs).</source>
+        <translation>Tippe auf die Schaltfläche, um ALLE Fahrtaufzeichnungen zu löschen (auch Dashcam-, GPX- und Fahrtprotokolle).</translation>
+    </message>
+    <message>
+        <source>Are you sure delete all media?</source>
+        <translation>Wirklich alle Aufzeichnungen löschen?</translation>
+    </message>
+    <message>
+        <source>Use Custom API Server</source>
+        <translation>Eigenen API-Server verwenden</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to connect to a custom API server.
+Default to "%1", change "qx_api_custom" if you want to change API server URL.
+Reboot required.</source>
+        <translation>Aktiviere dies, um dich mit einem eigenen API-Server zu verbinden.
+Standard ist „%1“; ändere „qx_api_custom“, um die URL des API-Servers zu ändern.
+Neustart erforderlich.</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shutdown</source>
+        <translation>Automatisch ausschalten</translation>
+    </message>
+    <message>
+        <source>Enable this if you wish to shutdown your device automatically.</source>
+        <translation>Aktiviere dies, um dein Gerät automatisch auszuschalten.</translation>
+    </message>
+    <message>
+        <source>Auto Shutdown In</source>
+        <translation>Ausschalten nach</translation>
+    </message>
+    <message>
+        <source>Adjust your shutdown waiting period.
+0 = shutdown immediately.</source>
+        <translation>Stelle die Wartezeit bis zum Ausschalten ein.
+0 = sofort ausschalten.</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Reboot recommended.
+Reboot?</source>
+        <translation>Neustart empfohlen.
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Some quarvex settings could not be reset. The device was not rebooted.</source>
+        <translation>Einige quarvex-Einstellungen konnten nicht zurückgesetzt werden. Das Gerät wurde nicht neu gestartet.</translation>
+    </message>
+</context>
+<context>
     <name>QXMapsPanel</name>
     <message>
         <source>Enable Nav.</source>

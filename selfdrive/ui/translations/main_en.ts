@@ -598,6 +598,433 @@ Reboot required.</source>
     </message>
 </context>
 <context>
+    <name>QXControlPanel</name>
+    <message>
+        <source>Lateral</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Planner Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Override the default planner version.
+1 = 0.8.13
+2 = 0.8.16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATEST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Override the default controller.
+1 = PID
+2 = LQR
+3 = Torque
+Your Vehicle may not support all the options, YMMV.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Torque Ctrl Auto Tune</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable auto tune Torque controller.
+WORKS WELL ONLY ON SOME VEHICLES.
+More linear steering experience.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Always On Lateral</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use at your own risk!
+1 = Stock Long
+2 = lanvik Long
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALC RoadEdge Detection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabling this will prevent lane change when you are too close to road edge.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual Lane Change</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enabling this will allow lane change manually when blinker is on.
+NOTES: Once LCA/ALCA is enabled, those settings will override manual lane change.
+e.g. If you have this option on and LCA at 20km/hr, ALCA at 40km/hr, speed below 20km/hr will be manual lane change.
+ If you disable LCA/ALCA and have this option on, manual lane change will apply to ALL SPEED.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Device Temp Check</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Max Ctrl Speed Check</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera Offset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust your camera position if your device is not mounted as per guidance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> cm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Driving Path Offset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust this if you wish to let lanvik drive slightly towards to left (+) or right (-)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Lanelines</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Lanelines instead of End-to-End when possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Alternative Controller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This feature will let you use alternative lateral controller at higher set speed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When Set Speed Above:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>when acc SET speed above the setting, it will switch to alternative controller. 
+1 km/h = 0.62 mph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alternative Controller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+1 = PID
+2 = LQR
+3 = Torque
+Your Vehicle may not support all the options, YMMV.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lane Change Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 = Lane Change Assist (LCA)
+2 = Auto Lane Change Assist (ALCA)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LCA Min Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LCA minimum engage speed in mph.
+1 mph = 1.61 km/h.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> mph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALCA Delay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Once the vehicle meets all ALCA criteria, it will wait for the seconds set here before performing lane change automatically.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> secs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALCA Min Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALCA minimum engage speed in mph.
+1 mph = 1.61 km/h.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Longitudinal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manually Control Accel Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to adjust lanvik's acceleration control.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable vision based turn control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use vision path predictions to estimate the appropriate speed to drive through turns ahead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manually Control Following Dist. Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to adjust lanvik's following distance.
+lanvik by default keeps 1.45 secs distance to lead car.
+When on close will be dynamic but get closer in traffic. Normal is also dynamic and it get further and far is stock 1.45sec </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dynamic End-to-end</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatically Turn On and Off End-to-end longitudinal (extremely alpha), this will ignore the stock end-to-end settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DE2E Adapt Following Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to use following dist. mode in DE2E.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DE2E Adapt Accel Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to use accel mode in DE2E.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DE2E w/ VOACC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if your vehicles is in VOACC (e.g. Honda Bosch / VAG).</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QXGeneralPanel</name>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable On-Road Dashcam</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to record screen, just like a dashcam.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable GPS Logger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This will store your track in /data/media/0/gpx_logs/.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardware - General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Hotspot On Boot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Driver Monitor (Front Cam)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this option if you wish to use front camera for driver monitoring.
+On = Front Cam Monitor + Steering Monitor
+Off = Steering Monitor only.
+Enable this will increase device temp a lot, use at your own risk.
+Reboot Required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Jetson Support</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this option if you intend to run qx on Nvidia Jetson.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flashing Morrik Firmware</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FLASH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tap the button to update your morrik firmware.
+The device should reboot once if it finish updating.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to flash the morrik?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Morriks Firmware Recovery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RECOVER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tap the button ONLY if your morrik ran into issue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to run recover morrik script?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset quarvex conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tap the button to reset all your quarvex congiration to default value.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to reset qx params?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete All Driving Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tap the button to delete ALL your driving logs (including dashcam / gpx / driving logs).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure delete all media?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Custom API Server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to connect to a custom API server.
+Default to "%1", change "qx_api_custom" if you want to change API server URL.
+Reboot required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Auto Shutdown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable this if you wish to shutdown your device automatically.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Shutdown In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust your shutdown waiting period.
+0 = shutdown immediately.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> mins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot recommended.
+Reboot?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Some quarvex settings could not be reset. The device was not rebooted.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QXMapsPanel</name>
     <message>
         <source>Enable Nav.</source>

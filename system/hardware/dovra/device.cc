@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "common/swaglog.h"
 
 extern char **environ;
 
@@ -120,6 +124,82 @@ std::vector<std::string> process_arguments(const std::string &cmdline_path) {
     start = end + 1;
   }
   return args;
+// Maintenance
+
+namespace {
+
+std::string env_or(const char *name, const char *fallback) {
+  const char *env = getenv(name);
+  return env && *env ? env : fallback;
+}
+
+// Starts `path` with no arguments in a session of its own, its input from
+// /dev/null and default signal handling, so it runs on when the interface
+// ends. The pid, or -1 (errno kept) when it could not be started.
+pid_t spawn_detached(const std::string &path) {
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_init(&actions);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+  pid_t pid = -1;
+  const int err = posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (err != 0) {
+    errno = err;
+    return -1;
+  }
+  return pid;
+}
+
+// Removes everything inside the directory `dirfd` without following a
+// link: a link is removed, never what it points to. False when anything
+// stayed.
+bool remove_contents(int dirfd, const std::string &where) {
+  DIR *dir = fdopendir(dup(dirfd));
+  if (!dir) {
+    LOGE("cannot read %s: %s", where.c_str(), strerror(errno));
+    return false;
+  }
+  bool ok = true;
+  std::vector<std::string> names;
+  while (struct dirent *e = readdir(dir)) {
+    if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+  }
+  closedir(dir);
+  for (const std::string &name : names) {
+    const std::string path = where + "/" + name;
+    struct stat st;
+    if (fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) continue;  // gone meanwhile
+      LOGE("cannot inspect %s: %s", path.c_str(), strerror(errno));
+      ok = false;
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      const int sub = openat(dirfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) {
+        LOGE("cannot open %s: %s", path.c_str(), strerror(errno));
+        ok = false;
+        continue;
+      }
+      ok = remove_contents(sub, path) && ok;
+      close(sub);
+    }
+    if (unlinkat(dirfd, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT) {
+      LOGE("cannot remove %s: %s", path.c_str(), strerror(errno));
+      ok = false;
+    }
+  }
+  return ok;
 }
 
 }  // namespace
@@ -160,4 +240,63 @@ int HardwareDevice::signal_updater(UpdaterRequest request) {
             request == UpdaterRequest::CHECK ? "check" : "download");
   }
   return n;
+std::string maintenance_script_path(MaintenanceScript script) {
+  const std::string dir = env_or("LANVIK_SCRIPTS_DIR", "/data/lanvik/scripts");
+  return dir + (script == MaintenanceScript::FLASH ? "/morrik_flash.sh" : "/morrik_recovery.sh");
+}
+
+std::vector<std::string> driving_log_dirs() {
+  const std::string media = env_or("LANVIK_MEDIA_DIR", "/data/media/0");
+  std::vector<std::string> dirs;
+  for (const char *d : {"realdata", "fakedata", "gpx_logs", "dashcam", "crash_logs"}) dirs.push_back(media + "/" + d);
+  return dirs;
+}
+
+bool HardwareDevice::run_maintenance_script(MaintenanceScript script) {
+  const std::string path = maintenance_script_path(script);
+  if (access(path.c_str(), X_OK) != 0) {
+    LOGE("maintenance script %s cannot be run: %s", path.c_str(), strerror(errno));
+    return false;
+  }
+  // Both scripts rewrite the box's firmware: never two at once.
+  bool idle = false;
+  if (!script_running_->compare_exchange_strong(idle, true)) {
+    LOGW("maintenance script %s not started: one started before still runs", path.c_str());
+    return false;
+  }
+  const pid_t pid = spawn_detached(path);
+  if (pid < 0) {
+    LOGE("maintenance script %s could not be started: %s", path.c_str(), strerror(errno));
+    *script_running_ = false;
+    return false;
+  }
+  LOGW("maintenance script %s started (pid %d)", path.c_str(), int(pid));
+  // Reaps the script when it ends and allows the next one.
+  std::thread([pid, running = script_running_, path] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    LOGW("maintenance script %s ended (status %d)", path.c_str(), status);
+    *running = false;
+  }).detach();
+  return true;
+}
+
+bool HardwareDevice::delete_driving_logs() {
+  bool ok = true;
+  for (const std::string &path : driving_log_dirs()) {
+    // The folder itself is not followed either: a link in its place may
+    // point anywhere.
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;  // nothing recorded there yet
+      LOGE("driving logs in %s not deleted: %s", path.c_str(), strerror(errno));
+      ok = false;
+      continue;
+    }
+    ok = remove_contents(fd, path) && ok;
+    close(fd);
+  }
+  if (ok) LOGW("driving logs deleted");
+  return ok;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "system/hardware/base.h"
 
 // The device implementation: sysfs files and the device's own tools. Tools
@@ -21,6 +26,15 @@ class HardwareDevice : public HardwareBackend {
   // lines would also hit anything that merely mentions the name (an editor,
   // a "tail -f" on its log), and these signals end such processes.
   int signal_updater(UpdaterRequest request) override;
+  bool run_maintenance_script(MaintenanceScript script) override;
+  bool delete_driving_logs() override;
+  // True from a script's start until it has ended and been reaped.
+  bool maintenance_script_running() const { return *script_running_; }
+
+ private:
+  // Set while a maintenance script started by this object runs; shared with
+  // the thread that waits for it, which may outlive the object.
+  std::shared_ptr<std::atomic<bool>> script_running_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Backlight file; LANVIK_BACKLIGHT_PATH overrides the device default.
@@ -34,3 +48,9 @@ std::string proc_dir();
 // `argument`; never to this process. Returns how many were signalled, -1
 // when the table cannot be read.
 int signal_processes_with_argument(const std::string &proc_root, const std::string &argument, int sig);
+// The maintenance scripts live in "/data/lanvik/scripts", or in
+// LANVIK_SCRIPTS_DIR when set.
+std::string maintenance_script_path(MaintenanceScript script);
+// The driving log folders under "/data/media/0", or under LANVIK_MEDIA_DIR
+// when set.
+std::vector<std::string> driving_log_dirs();

@@ -36,4 +36,6 @@ class HardwareDovra {
 
   // The number of updater processes asked; 0 when none runs.
   static int signal_updater(HardwareBackend::UpdaterRequest request) { return backend().signal_updater(request); }
+  static bool run_maintenance_script(MaintenanceScript script) { return backend().run_maintenance_script(script); }
+  static bool delete_driving_logs() { return backend().delete_driving_logs(); }
 };

@@ -127,6 +127,29 @@ void HardwarePC::set_updater_running(bool running) {
   state_.updater_running = running;
 }
 
+bool HardwarePC::run_maintenance_script(MaintenanceScript script) {
+  const char *name = script == MaintenanceScript::FLASH ? "flash" : "recover";
+  note("maintenance script", std::string(name) + " (not run on a PC)");
+  std::lock_guard<std::mutex> lk(lock_);
+  state_.maintenance_scripts.push_back(name);
+  return true;
+}
+
+bool HardwarePC::delete_driving_logs() {
+  int delay;
+  bool ok;
+  {
+    std::lock_guard<std::mutex> lk(lock_);
+    delay = log_deletion_delay_ms_;
+    ok = log_deletion_ok_;
+  }
+  note("delete driving logs", "(nothing deleted on a PC)");
+  if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+  std::lock_guard<std::mutex> lk(lock_);
+  state_.log_deletions++;
+  return ok;
+}
+
 HardwarePC::State HardwarePC::state() const {
   std::lock_guard<std::mutex> lk(lock_);
   return state_;
@@ -142,8 +165,16 @@ void HardwarePC::set_brightness_delay_ms(int ms) {
   brightness_delay_ms_ = ms;
 }
 
+void HardwarePC::set_log_deletion(int delay_ms, bool ok) {
+  std::lock_guard<std::mutex> lk(lock_);
+  log_deletion_delay_ms_ = delay_ms;
+  log_deletion_ok_ = ok;
+}
+
 void HardwarePC::reset() {
   std::lock_guard<std::mutex> lk(lock_);
   state_ = State();
   brightness_delay_ms_ = 0;
+  log_deletion_delay_ms_ = 0;
+  log_deletion_ok_ = true;
 }

@@ -24,6 +24,8 @@ class HardwarePC : public HardwareBackend {
     std::vector<std::string> updater_requests;  // "check" or "download", in order
     bool updater_running = false;               // what signal_updater() finds
     int ssh_writes_failed = 0;
+    std::vector<std::string> maintenance_scripts;  // "flash" or "recover", in order
+    int log_deletions = 0;                         // finished deletion requests
   };
 
   const char *name() const override { return "pc"; }
@@ -37,6 +39,9 @@ class HardwarePC : public HardwareBackend {
   void set_ssh_enabled(bool enabled) override;
   // Recorded only; reports one updater process while a test pretends one runs.
   int signal_updater(UpdaterRequest request) override;
+  // Recorded only: nothing is started or deleted on the host.
+  bool run_maintenance_script(MaintenanceScript script) override;
+  bool delete_driving_logs() override;
 
   // A copy, safe to take from any thread (the backlight is written from a
   // worker thread).
@@ -47,6 +52,9 @@ class HardwarePC : public HardwareBackend {
   void set_updater_running(bool running);
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
+  // Makes each log deletion take this long and report `ok`, so tests can
+  // hold one in flight and see a failure.
+  void set_log_deletion(int delay_ms, bool ok);
   void reset();
 
   // Where the SSH switch is kept: LANVIK_SSH_STATE, else "hardware_pc_ssh" in
@@ -58,4 +66,6 @@ class HardwarePC : public HardwareBackend {
   mutable std::mutex lock_;
   State state_;
   int brightness_delay_ms_ = 0;
+  int log_deletion_delay_ms_ = 0;
+  bool log_deletion_ok_ = true;
 };
