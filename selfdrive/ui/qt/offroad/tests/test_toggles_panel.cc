@@ -248,9 +248,13 @@ TEST_F(TogglesPanelTest, LongitudinalAsksEveryTimeAndActsAtOnce) {
       EXPECT_TRUE(toggleOf(e2e)->getEnabled());
       EXPECT_TRUE(e2e->getDescription().startsWith(PLAIN_START));
     }
-    tap(toggleOf(e2e));
-    settle();
-    EXPECT_EQ(params.get("ExperimentalMode"), "1");
+    {
+      DialogAnswer answer("Enable");
+      tap(toggleOf(e2e));
+      settle();
+      EXPECT_FALSE(answer.shown) << "asked again once confirmed";
+      EXPECT_EQ(params.get("ExperimentalMode"), "1");
+    }
     // Off again: experimental mode withdrawn and cleared at once.
     {
       DialogAnswer answer("Cancel");
