@@ -25,6 +25,13 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    // Driving settings: the car of the demo has its own longitudinal control
+    // unless the screen says otherwise.
+    TOGGLES,              // settings on the Toggles panel
+    TOGGLES_UNAVAILABLE,  // the same on a car without it: experimental mode described
+    EXPERIMENTAL,         // experimental mode on, with experimental longitudinal control
+    CAR_SELECTION,        // the car list opened by the car button, one car pinned
+    HOME_EXPERIMENTAL,    // the offroad home in experimental mode (notice closed)
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

@@ -8,6 +8,8 @@
 
 namespace {
 
+const int LABEL_FONT_PX = 45;
+
 QPixmap modeIcon(const QString &file, int width) {
   return QPixmap(assetPath(file)).scaledToWidth(width, Qt::SmoothTransformation);
 }
@@ -34,18 +36,19 @@ ExperimentalModeButton::ExperimentalModeButton(QWidget *parent) : QPushButton(pa
   setLayout(main_layout);
 
   // The monospaced face is installed as "JetBrains Mono".
-  setStyleSheet(R"(
+  setStyleSheet(QString(R"(
     QPushButton {
       border: none;
     }
     QLabel {
-      font-size: 45px;
+      font-size: %1px;
       font-weight: 300;
       text-align: left;
       font-family: "JetBrains Mono";
       color: #000000;
     }
-  )");
+  )")
+                    .arg(LABEL_FONT_PX));
 }
 
 void ExperimentalModeButton::showEvent(QShowEvent *event) {
@@ -53,6 +56,26 @@ void ExperimentalModeButton::showEvent(QShowEvent *event) {
   experimental_mode = params.getBool("ExperimentalMode") || params.getBool("qx_e2e_conditional");
   mode_icon->setPixmap(experimental_mode ? experimental_pixmap : chill_pixmap);
   mode_label->setText(experimental_mode ? tr("EXPERIMENTAL MODE / DE2E ON ") : tr("CHILL MODE ON"));
+  fitLabel();
+}
+
+void ExperimentalModeButton::resizeEvent(QResizeEvent *event) {
+  QPushButton::resizeEvent(event);
+  fitLabel();
+}
+
+void ExperimentalModeButton::fitLabel() {
+  const int divider_gap = 10;
+  const int room = width() - img_width - 3 * horizontal_padding - 1 - divider_gap;
+  mode_label->setStyleSheet("");
+  mode_label->ensurePolished();
+  QFont font = mode_label->font();
+  int px = LABEL_FONT_PX;
+  for (; px > LABEL_FONT_PX / 2; px--) {
+    font.setPixelSize(px);
+    if (QFontMetrics(font).horizontalAdvance(mode_label->text()) <= room) break;
+  }
+  if (px != LABEL_FONT_PX) mode_label->setStyleSheet(QString("font-size: %1px;").arg(px));
 }
 
 void ExperimentalModeButton::paintEvent(QPaintEvent *event) {

@@ -20,8 +20,13 @@ class ExperimentalModeButton : public QPushButton {
  protected:
   void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  // Narrower panels: the label's type shrinks until its text fits in front
+  // of the divider.
+  void fitLabel();
+
   Params params;
   bool experimental_mode = false;
   const int img_width = 100;

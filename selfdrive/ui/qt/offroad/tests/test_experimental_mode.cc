@@ -135,6 +135,31 @@ TEST_F(ExperimentalModeButtonTest, PressedDimsAndDividerSeparatesTheIcon) {
   }
 }
 
+TEST_F(ExperimentalModeButtonTest, LabelFitsInFrontOfTheDivider) {
+  // Full width on the wide panel; narrower ones shrink the type, never the text.
+  for (int width : {1100, 760, 560}) {
+    for (bool experimental : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << width << (experimental ? " experimental" : " chill"));
+      params.putBool("ExperimentalMode", experimental);
+      show();
+      button->resize(width, 125);
+      QTest::qWait(10);
+      QLabel *label = nullptr;
+      for (QLabel *l : button->findChildren<QLabel *>()) {
+        if (!l->text().isEmpty()) label = l;
+      }
+      ASSERT_NE(label, nullptr);
+      const int text_width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+      EXPECT_LE(label->x() + text_width, width - 161) << "text " << text_width << " at " << label->x();
+      EXPECT_LE(text_width, label->width());
+      EXPECT_GE(label->font().pixelSize(), 22);
+      if (width == 1100) {
+        EXPECT_EQ(label->font().pixelSize(), 45);
+      }
+    }
+  }
+}
+
 TEST_F(ExperimentalModeButtonTest, ClickOpensTheExperimentalModeRow) {
   show();
   QSignalSpy open(button, &ExperimentalModeButton::openSettings);
