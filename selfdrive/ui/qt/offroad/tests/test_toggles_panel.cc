@@ -285,6 +285,29 @@ TEST_F(TogglesPanelTest, ExpandOpensTheRowsDescriptionAndIgnoresUnknownKeys) {
   EXPECT_TRUE(e2e->getDescription().startsWith("<b>" + UNAVAILABLE));
 }
 
+TEST_F(TogglesPanelTest, TheTacoIsDrawnInColour) {
+  // Inter has no emoji: the colour emoji font must stand in, or the taco is
+  // a grey box in the description.
+  params.put("CarParamsPersistent", carParams(true, false));
+  open();
+  panel->expandToggleDescription("ExperimentalMode");
+  settle();
+  QLabel *desc = nullptr;
+  for (QLabel *l : e2e->findChildren<QLabel *>()) {
+    if (l->text() == e2e->getDescription()) desc = l;
+  }
+  ASSERT_NE(desc, nullptr);
+  const QImage img = desc->grab().toImage();
+  int coloured = 0;
+  for (int y = 0; y < img.height(); y++) {
+    for (int x = 0; x < img.width(); x++) {
+      if (img.pixelColor(x, y).hsvSaturation() > 120 && img.pixelColor(x, y).value() > 120) coloured++;
+    }
+  }
+  // Two tacos of about 50 px: hundreds of coloured pixels; the text is grey.
+  EXPECT_GT(coloured, 200);
+}
+
 TEST_F(TogglesPanelTest, HomeButtonOpensTogglesWithExperimentalModeDescribed) {
   for (const char *key : {"HasAcceptedTerms", "CompletedTrainingVersion", "TermsVersion", "TrainingVersion"}) {
     params.put(key, "1");
