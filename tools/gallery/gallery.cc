@@ -90,10 +90,12 @@ std::string car_params(bool lanvik_longitudinal, bool experimental_available) {
 }
 
 // The driving mode, the car's abilities and the car list the driving
-// settings screens show; every other screen is in chill mode.
+// settings screens show; every other screen is in chill mode with no car
+// pinned, whichever screens came before it.
 void prepare_driving_settings(const Screen &screen) {
   Params params;
-  for (const char *key : {"ExperimentalMode", "ExperimentalLongitudinalEnabled", "qx_e2e_conditional"}) {
+  for (const char *key :
+       {"ExperimentalMode", "ExperimentalLongitudinalEnabled", "qx_e2e_conditional", "qx_car_assigned"}) {
     params.remove(key);
   }
   switch (screen.action) {
