@@ -18,8 +18,9 @@ struct LongitudinalAbility {
 };
 
 // The stored car parameters, written by another process: any length or
-// content may be there. What does not decode counts as absent.
-std::optional<LongitudinalAbility> readCarParams(const std::string &bytes) {
+// content may be there. What does not decode counts as absent; the reason
+// goes to *error.
+std::optional<LongitudinalAbility> readCarParams(const std::string &bytes, std::string *error) {
   if (bytes.empty()) return std::nullopt;
   try {
     AlignedBuffer buf;
@@ -27,7 +28,7 @@ std::optional<LongitudinalAbility> readCarParams(const std::string &bytes) {
     auto cp = msg.getRoot<tavlo::CarParams>();
     return LongitudinalAbility{cp.getExperimentalLongitudinalAvailable(), cp.getLanvikLongitudinalControl()};
   } catch (const kj::Exception &e) {
-    LOGW("invalid CarParamsPersistent: %s", e.getDescription().cStr());
+    *error = e.getDescription().cStr();
     return std::nullopt;
   }
 }
@@ -119,7 +120,14 @@ void TogglesPanel::updateToggles() {
                   "better show some turns. The Experimental mode logo will also be shown in the top right corner."));
 
   const bool is_release = params.getBool("IsReleaseBranch");
-  const auto car = readCarParams(params.get("CarParamsPersistent"));
+  const std::string stored = params.get("CarParamsPersistent");
+  std::string error;
+  const auto car = readCarParams(stored, &error);
+  // Once per stored value, not at every show.
+  if (!error.empty() && stored != bad_car_params) {
+    LOGW("invalid CarParamsPersistent: %s", error.c_str());
+  }
+  bad_car_params = error.empty() ? "" : stored;
   if (!car) {
     e2e->setDescription(e2e_description);
     long_row->setVisible(false);

@@ -34,4 +34,6 @@ class TogglesPanel : public ListWidget {
   std::map<std::string, ParamControl *> toggles;
   // Keys whose switch is locked: nothing here may enable them again.
   std::set<std::string> locked;
+  // The undecodable CarParamsPersistent last logged.
+  std::string bad_car_params;
 };
