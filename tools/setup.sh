@@ -19,6 +19,9 @@ PACKAGES+=(libgif-dev)
 # The backend stand-in (Python standard library, the openssl command) and the
 # QR decoder the pairing tests read the screen's code with.
 PACKAGES+=(python3 openssl zbar-tools)
+# Colour emoji (the taco in the experimental-mode description), found by
+# Qt through fontconfig as a fallback for the interface's fonts.
+PACKAGES+=(fonts-noto-color-emoji)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

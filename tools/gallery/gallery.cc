@@ -1,5 +1,8 @@
 #include "tools/gallery/gallery.h"
 
+#include <capnp/message.h>
+#include <capnp/serialize.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -20,6 +23,7 @@
 #include "selfdrive/ui/qt/api.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
+#include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/util.h"
@@ -32,6 +36,7 @@
 #include "selfdrive/ui/translation.h"
 #include "selfdrive/ui/ui.h"
 #include "tools/gallery/gallery_qx_ui.h"
+#include "tavlo/car.capnp.h"
 
 namespace {
 
@@ -76,6 +81,55 @@ void click_button(QWidget *top, const QString &text) {
   }
 }
 
+// Car parameters as the car interface stores them.
+std::string car_params(bool lanvik_longitudinal, bool experimental_available) {
+  capnp::MallocMessageBuilder msg;
+  auto cp = msg.initRoot<tavlo::CarParams>();
+  cp.setLanvikLongitudinalControl(lanvik_longitudinal);
+  cp.setExperimentalLongitudinalAvailable(experimental_available);
+  auto words = capnp::messageToFlatArray(msg);
+  auto bytes = words.asBytes();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The driving mode, the car's abilities and the car list the driving
+// settings screens show; every other screen is in chill mode with no car
+// pinned, whichever screens came before it.
+void prepare_driving_settings(const Screen &screen) {
+  Params params;
+  for (const char *key :
+       {"ExperimentalMode", "ExperimentalLongitudinalEnabled", "qx_e2e_conditional", "qx_car_assigned"}) {
+    params.remove(key);
+  }
+  switch (screen.action) {
+    case Screen::TOGGLES:
+      params.put("CarParamsPersistent", car_params(true, false));
+      params.putBool("IsLdwEnabled", true);
+      params.putBool("LanvikEnabledToggle", true);
+      break;
+    case Screen::TOGGLES_UNAVAILABLE:
+      params.put("CarParamsPersistent", car_params(false, false));
+      break;
+    case Screen::EXPERIMENTAL:
+      params.put("CarParamsPersistent", car_params(false, true));
+      params.putBool("ExperimentalLongitudinalEnabled", true);
+      params.putBool("ExperimentalMode", true);
+      params.putBool("LanvikEnabledToggle", true);
+      break;
+    case Screen::CAR_SELECTION:
+      params.put("qx_car_list", R"({"cars": ["Alder Wagon 2019", "Birch Coupe GT", "Cedar Hatch & Sport",
+                                             "Dune Runner Hybrid", "Elm Roadster", "Fir Tourer Estate",
+                                             "Gale Compact EV", "Hollow Ridge 4x4", "Iris City"]})");
+      params.put("qx_car_assigned", "Cedar Hatch & Sport");
+      break;
+    case Screen::HOME_EXPERIMENTAL:
+      params.putBool("ExperimentalMode", true);
+      break;
+    default:
+      break;
+  }
+}
+
 // The store as the screen's moment has it, before the window is made:
 // onboarding done or not, and the alerts other processes have raised.
 void prepare_store(const Screen &screen) {
@@ -85,6 +139,7 @@ void prepare_store(const Screen &screen) {
   const bool training = terms && screen.action != Screen::TRAINING;
   terms ? (void)params.put("HasAcceptedTerms", "1") : (void)params.remove("HasAcceptedTerms");
   training ? (void)params.put("CompletedTrainingVersion", "1") : (void)params.remove("CompletedTrainingVersion");
+  prepare_driving_settings(screen);
   if (screen.action == Screen::ALERTS) {
     params.put("Offroad_ConnectivityNeeded",
                R"({"text": "Connect to the internet to check for updates. Driving assistance stays off until an )"
@@ -378,6 +433,20 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::SOFTWARE_DOWNLOADING:
     case Screen::SOFTWARE_FAILED:
       emit home->openSettings(SettingsWindow::Software);
+      break;
+    case Screen::TOGGLES:
+    case Screen::EXPERIMENTAL:
+      emit home->openSettings(SettingsWindow::Toggles);
+      break;
+    case Screen::TOGGLES_UNAVAILABLE:
+      emit home->openSettings(SettingsWindow::Toggles, "ExperimentalMode");
+      break;
+    case Screen::CAR_SELECTION:
+      emit home->openSettings();
+      if (auto *car = window->settings()->findChild<QPushButton *>("carSelectionBtn")) car->click();
+      break;
+    case Screen::HOME_EXPERIMENTAL:
+      click_button(home, QObject::tr("Close"));
       break;
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:

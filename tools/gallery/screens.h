@@ -41,6 +41,13 @@ struct Screen {
     SETTINGS_PANEL_MID,  // scrolled half way
     SETTINGS_PANEL_DE,   // at its top, in German
     QX_REBOOT_PROMPT,    // the general panel: Driver Monitor flipped, the reboot question
+    // Driving settings: the car of the demo has its own longitudinal control
+    // unless the screen says otherwise.
+    TOGGLES,              // settings on the Toggles panel
+    TOGGLES_UNAVAILABLE,  // the same on a car without it: experimental mode described
+    EXPERIMENTAL,         // experimental mode on, with experimental longitudinal control
+    CAR_SELECTION,        // the car list opened by the car button, one car pinned
+    HOME_EXPERIMENTAL,    // the offroad home in experimental mode (notice closed)
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

@@ -318,6 +318,17 @@
     </message>
 </context>
 <context>
+    <name>ExperimentalModeButton</name>
+    <message>
+        <source>EXPERIMENTAL MODE / DE2E ON </source>
+        <translation>EXPERIMENTELLER MODUS / DE2E AN </translation>
+    </message>
+    <message>
+        <source>CHILL MODE ON</source>
+        <translation>ENTSPANNTER MODUS AN</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>Cancel</source>
@@ -1513,6 +1524,109 @@ Jetzt neu starten?</translation>
     <message>
         <source>Agree</source>
         <translation>Zustimmen</translation>
+    </message>
+</context>
+<context>
+    <name>TogglesPanel</name>
+    <message>
+        <source>Enable lanvik</source>
+        <translation>lanvik aktivieren</translation>
+    </message>
+    <message>
+        <source>Use the lanvik system for adaptive cruise control and lane keep driver assistance. Your attention is required at all times to use this feature. Changing this setting takes effect when the car is powered off.</source>
+        <translation>Nutze das lanvik-System für adaptive Geschwindigkeitsregelung und Spurhalteassistenz. Deine Aufmerksamkeit ist jederzeit erforderlich, um diese Funktion zu nutzen. Eine Änderung dieser Einstellung wird wirksam, wenn das Auto ausgeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Experimental Mode</source>
+        <translation>Experimenteller Modus</translation>
+    </message>
+    <message>
+        <source>Experimental lanvik Longitudinal Control</source>
+        <translation>Experimentelle lanvik-Längsregelung</translation>
+    </message>
+    <message>
+        <source>WARNING: lanvik longitudinal control is experimental for this car and will disable Automatic Emergency Braking (AEB).</source>
+        <translation>WARNUNG: Die lanvik-Längsregelung ist für dieses Auto experimentell und schaltet den automatischen Notbremsassistenten (AEB) ab.</translation>
+    </message>
+    <message>
+        <source>On this car, lanvik defaults to the car's built-in ACC instead of lanvik's longitudinal control. Enable this to switch to lanvik longitudinal control. Enabling Experimental mode is recommended when using experimental lanvik longitudinal control.</source>
+        <translation>Bei diesem Auto nutzt lanvik standardmäßig den eingebauten Abstandsregeltempomaten (ACC) des Autos statt der lanvik-Längsregelung. Aktiviere dies, um zur lanvik-Längsregelung zu wechseln. Mit der experimentellen lanvik-Längsregelung wird der experimentelle Modus empfohlen.</translation>
+    </message>
+    <message>
+        <source>Enable Lane Departure Warnings</source>
+        <translation>Spurverlassenswarnungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Receive alerts to steer back into the lane when your vehicle drifts over a detected lane line without a turn signal activated while driving over 31 mph (50 km/h).</source>
+        <translation>Erhalte Warnungen zum Zurücklenken in die Spur, wenn dein Fahrzeug bei über 50 km/h (31 mph) ohne gesetzten Blinker über eine erkannte Fahrbahnmarkierung gerät.</translation>
+    </message>
+    <message>
+        <source>Enable Right-Hand Drive</source>
+        <translation>Rechtslenker aktivieren</translation>
+    </message>
+    <message>
+        <source>Allow lanvik to obey left-hand traffic conventions and perform driver monitoring on right driver seat.</source>
+        <translation>Erlaubt lanvik, die Regeln des Linksverkehrs zu befolgen und den Fahrer auf dem rechten Fahrersitz zu überwachen.</translation>
+    </message>
+    <message>
+        <source>Use Metric System</source>
+        <translation>Metrisches System verwenden</translation>
+    </message>
+    <message>
+        <source>Display speed in km/h instead of mph.</source>
+        <translation>Geschwindigkeit in km/h statt mph anzeigen.</translation>
+    </message>
+    <message>
+        <source>Record and Upload Driver Camera</source>
+        <translation>Fahrerkamera aufzeichnen und hochladen</translation>
+    </message>
+    <message>
+        <source>Upload data from the driver facing camera and help improve the driver monitoring algorithm.</source>
+        <translation>Lade Daten der Fahrerkamera hoch und hilf, den Algorithmus der Fahrerüberwachung zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Disengage on Accelerator Pedal</source>
+        <translation>Beim Gasgeben deaktivieren</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the accelerator pedal will disengage lanvik.</source>
+        <translation>Wenn aktiviert, deaktiviert ein Tritt aufs Gaspedal lanvik.</translation>
+    </message>
+    <message>
+        <source>lanvik defaults to driving in &lt;b&gt;chill mode&lt;/b&gt;. Experimental mode enables &lt;b&gt;alpha-level features&lt;/b&gt; that aren't ready for chill mode. Experimental features are listed below:</source>
+        <translation>lanvik fährt standardmäßig im &lt;b&gt;entspannten Modus&lt;/b&gt;. Der experimentelle Modus schaltet &lt;b&gt;Funktionen im Alpha-Stadium&lt;/b&gt; frei, die für den entspannten Modus noch nicht bereit sind. Die experimentellen Funktionen sind unten aufgeführt:</translation>
+    </message>
+    <message>
+        <source>🌮 End-to-End Longitudinal Control 🌮</source>
+        <translation>🌮 Ende-zu-Ende-Längsregelung 🌮</translation>
+    </message>
+    <message>
+        <source>Let the driving model control the gas and brakes. lanvik will drive as it thinks a human would, including stopping for red lights and stop signs. Since the driving model decides the speed to drive, the set speed will only act as an upper bound. This is an alpha quality feature; mistakes should be expected.</source>
+        <translation>Lass das Fahrmodell Gas und Bremse steuern. lanvik fährt so, wie es ein Mensch seiner Einschätzung nach tun würde, und hält auch an roten Ampeln und Stoppschildern. Da das Fahrmodell die Geschwindigkeit bestimmt, gilt die eingestellte Geschwindigkeit nur als Obergrenze. Dies ist eine Funktion in Alpha-Qualität; mit Fehlern ist zu rechnen.</translation>
+    </message>
+    <message>
+        <source>New Driving Visualization</source>
+        <translation>Neue Fahrdarstellung</translation>
+    </message>
+    <message>
+        <source>The driving visualization will transition to the road-facing wide-angle camera at low speeds to better show some turns. The Experimental mode logo will also be shown in the top right corner.</source>
+        <translation>Die Fahrdarstellung wechselt bei niedriger Geschwindigkeit zur nach vorn gerichteten Weitwinkelkamera, um manche Abbiegungen besser zu zeigen. Außerdem erscheint oben rechts das Logo des experimentellen Modus.</translation>
+    </message>
+    <message>
+        <source>Experimental mode is currently unavailable on this car since the car's stock ACC is used for longitudinal control.</source>
+        <translation>Der experimentelle Modus ist bei diesem Auto derzeit nicht verfügbar, da die Längsregelung vom serienmäßigen ACC des Autos übernommen wird.</translation>
+    </message>
+    <message>
+        <source>Enable experimental longitudinal control to allow Experimental mode.</source>
+        <translation>Aktiviere die experimentelle Längsregelung, um den experimentellen Modus zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>An experimental version of lanvik longitudinal control can be tested, along with Experimental mode, on non-release branches.</source>
+        <translation>Eine experimentelle Version der lanvik-Längsregelung kann zusammen mit dem experimentellen Modus auf Nicht-Release-Zweigen getestet werden.</translation>
+    </message>
+    <message>
+        <source>lanvik longitudinal control may come in a future update.</source>
+        <translation>Die lanvik-Längsregelung kommt möglicherweise mit einem künftigen Update.</translation>
     </message>
 </context>
 </TS>

@@ -318,6 +318,17 @@
     </message>
 </context>
 <context>
+    <name>ExperimentalModeButton</name>
+    <message>
+        <source>EXPERIMENTAL MODE / DE2E ON </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHILL MODE ON</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>Cancel</source>
@@ -1451,6 +1462,109 @@ Reboot now?</source>
     </message>
     <message>
         <source>Agree</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TogglesPanel</name>
+    <message>
+        <source>Enable lanvik</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the lanvik system for adaptive cruise control and lane keep driver assistance. Your attention is required at all times to use this feature. Changing this setting takes effect when the car is powered off.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Experimental Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Experimental lanvik Longitudinal Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WARNING: lanvik longitudinal control is experimental for this car and will disable Automatic Emergency Braking (AEB).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On this car, lanvik defaults to the car's built-in ACC instead of lanvik's longitudinal control. Enable this to switch to lanvik longitudinal control. Enabling Experimental mode is recommended when using experimental lanvik longitudinal control.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Lane Departure Warnings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Receive alerts to steer back into the lane when your vehicle drifts over a detected lane line without a turn signal activated while driving over 31 mph (50 km/h).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Right-Hand Drive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Allow lanvik to obey left-hand traffic conventions and perform driver monitoring on right driver seat.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Metric System</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display speed in km/h instead of mph.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Record and Upload Driver Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upload data from the driver facing camera and help improve the driver monitoring algorithm.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disengage on Accelerator Pedal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When enabled, pressing the accelerator pedal will disengage lanvik.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lanvik defaults to driving in &lt;b&gt;chill mode&lt;/b&gt;. Experimental mode enables &lt;b&gt;alpha-level features&lt;/b&gt; that aren't ready for chill mode. Experimental features are listed below:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>🌮 End-to-End Longitudinal Control 🌮</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Let the driving model control the gas and brakes. lanvik will drive as it thinks a human would, including stopping for red lights and stop signs. Since the driving model decides the speed to drive, the set speed will only act as an upper bound. This is an alpha quality feature; mistakes should be expected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Driving Visualization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The driving visualization will transition to the road-facing wide-angle camera at low speeds to better show some turns. The Experimental mode logo will also be shown in the top right corner.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Experimental mode is currently unavailable on this car since the car's stock ACC is used for longitudinal control.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable experimental longitudinal control to allow Experimental mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An experimental version of lanvik longitudinal control can be tested, along with Experimental mode, on non-release branches.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lanvik longitudinal control may come in a future update.</source>
         <translation type="unfinished" />
     </message>
 </context>
