@@ -23,6 +23,14 @@ class HardwareBackend {
   virtual void close_settings_activity() = 0;
   virtual bool get_ssh_enabled() = 0;
   virtual void set_ssh_enabled(bool enabled) = 0;
+
+  // The network panel.
+  // The address shown as "IP Address": an IPv4 address in dotted form, or ""
+  // when there is none.
+  virtual std::string get_ip_address() = 0;
+  // True where start_activity opens the system's own Wi-Fi and tethering
+  // screens; elsewhere the panel lists Wi-Fi networks itself.
+  virtual bool has_settings_activities() = 0;
 };
 
 // The backlight level written for a brightness in percent: 0..255, full

@@ -15,7 +15,14 @@ class HardwareDevice : public HardwareBackend {
   void close_settings_activity() override;
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
+
+  std::string get_ip_address() override;
+  bool has_settings_activities() override { return true; }
 };
+
+// The Wi-Fi address in the output of "ifconfig wlan0" (the text between
+// "inet addr:" and the next space), or "" when it has none.
+std::string parse_ifconfig_address(const std::string &output);
 
 // Backlight file; LANVIK_BACKLIGHT_PATH overrides the device default.
 std::string backlight_path();

@@ -33,4 +33,8 @@ class HardwareDovra {
 
   static bool get_ssh_enabled() { return backend().get_ssh_enabled(); }
   static void set_ssh_enabled(bool enabled) { backend().set_ssh_enabled(enabled); }
+
+  // The network panel.
+  static std::string get_ip_address() { return backend().get_ip_address(); }
+  static bool has_settings_activities() { return backend().has_settings_activities(); }
 };

@@ -33,6 +33,11 @@ class HardwarePC : public HardwareBackend {
   bool get_ssh_enabled() override;
   void set_ssh_enabled(bool enabled) override;
 
+  // The host's address from its interface list (no tool is run); never
+  // opens a system screen, so Wi-Fi is listed by the interface itself.
+  std::string get_ip_address() override;
+  bool has_settings_activities() override { return false; }
+
   // A copy, safe to take from any thread (the backlight is written from a
   // worker thread).
   State state() const;
