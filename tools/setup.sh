@@ -19,6 +19,10 @@ PACKAGES+=(libgif-dev)
 # The backend stand-in (Python standard library, the openssl command) and the
 # QR decoder the pairing tests read the screen's code with.
 PACKAGES+=(python3 openssl zbar-tools)
+# The Wi-Fi list on a PC talks to NetworkManager over D-Bus; its tests run a
+# private bus daemon with python3-dbusmock's NetworkManager, and make network
+# namespaces with ip (iproute2) and unshare/setpriv (util-linux).
+PACKAGES+=(dbus dbus-daemon python3-dbusmock iproute2 util-linux)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -8,6 +8,7 @@
 #include <QQuickWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -18,6 +19,7 @@
 #include "common/params.h"
 #include "selfdrive/ui/qt/api.h"
 #include "selfdrive/ui/qt/body.h"
+#include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
@@ -29,6 +31,10 @@
 #include "selfdrive/ui/tools/controls_page.h"
 #include "selfdrive/ui/translation.h"
 #include "selfdrive/ui/ui.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/hardware_pc.h"
+#include "system/hardware/pc/network_manager.h"
+#include "system/hardware/pc/tests/nm_mock.h"
 
 namespace {
 
@@ -87,6 +93,65 @@ void prepare_store(const Screen &screen) {
                R"({"text": "Connect to the internet to check for updates. Driving assistance stays off until an )"
                R"(update check succeeds.", "severity": 1})");
   }
+}
+
+// The Wi-Fi networks of the settings_wifi screen, on a private bus.
+struct WifiStandIn {
+  QTemporaryDir dir;
+  PrivateSystemBus bus{dir.path()};
+  NetworkManagerMock nm{bus.address(), dir.path() + "/nm.log"};
+
+  bool start() {
+    if (!bus.ok() || !nm.start()) return false;
+    const QString dev = nm.addWifiDevice();
+    const QString home = nm.addAccessPoint(dev, "home", "Lindenweg 12", 92, 0x100);
+    nm.addAccessPoint(dev, "cafe", "Café Lindenhof", 68, 0);
+    nm.addAccessPoint(dev, "neighbour", "Nachbar 5G", 55, 0x100);
+    nm.addAccessPoint(dev, "garage", "Werkstatt-Gäste", 41, 0);
+    nm.addAccessPoint(dev, "office", "Firma 802.1X", 30, 0x200);
+    nm.addAccessPoint(dev, "hidden", "", 80, 0x100);
+    nm.activate(dev, nm.addSavedConnection(dev, "home_conn", "Lindenweg 12"), home);
+    return true;
+  }
+};
+
+// Opens the network panel; for the Wi-Fi list also its dialog, pictured
+// from inside the dialog's own loop.
+QImage open_network(MainWindow *window, Screen::Action action) {
+  if (HardwarePC *pc = HardwareDovra::pc()) pc->set_ip_address("192.0.2.7");
+  emit window->home()->openSettings();
+  pump(100);
+  click_button(window, "Network");
+  pump(300);
+  if (action != Screen::WIFI) return {};
+  auto *panel = window->findChild<TevoNetworkPanel *>();
+  NetworkManagerClient *nm = panel ? panel->networkManager() : nullptr;
+  QElapsedTimer t;
+  t.start();
+  while (nm && !(nm->available() && !nm->networks().isEmpty()) && t.elapsed() < 10000) pump(50);
+  if (!nm || nm->networks().isEmpty()) {
+    fprintf(stderr, "screen_gallery: no Wi-Fi networks listed\n");
+    return {};
+  }
+  QImage image;
+  QTimer::singleShot(300, window, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: the Wi-Fi list did not open\n");
+      return;
+    }
+    pump(500);
+    const QRect r = dialog->frameGeometry();
+    image = dialog->screen()
+                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+    dialog->close();
+  });
+  for (auto *b : panel->findChildren<ButtonControl *>().value(0)->findChildren<QPushButton *>()) {
+    if (b->text() == "OPEN") b->click();
+  }
+  return image;
 }
 
 // Scrolls the terms view to the end of its text.
@@ -247,6 +312,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   prepare_store(screen);
   set_account(screen.account);
   uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
+  std::unique_ptr<WifiStandIn> wifi;
+  if (screen.action == Screen::WIFI) {
+    wifi = std::make_unique<WifiStandIn>();
+    if (!wifi->start()) fprintf(stderr, "screen_gallery: the NetworkManager stand-in did not start\n");
+  }
+  QImage network_image;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -287,6 +358,10 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::TRAINING:
       walk_training(shown, screen.step);
+      break;
+    case Screen::NETWORK:
+    case Screen::WIFI:
+      network_image = open_network(window.get(), screen.action);
       break;
     case Screen::ALERTS:
     case Screen::TERMS:
@@ -339,7 +414,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (!lit()) fprintf(stderr, "screen_gallery: %s: the edge bars never lit together\n", screen.name);
     }
   }
-  QImage image = grab(shown);
+  QImage image = network_image.isNull() ? grab(shown) : network_image;
   window.reset();
   pump(50);
   return image;

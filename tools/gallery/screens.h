@@ -25,6 +25,8 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    NETWORK,               // the settings' network panel, no NetworkManager on the bus
+    WIFI,                  // its Wi-Fi list from a stand-in NetworkManager, one network connected
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

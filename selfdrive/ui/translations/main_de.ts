@@ -460,12 +460,44 @@
 <context>
     <name>SettingsWindow</name>
     <message>
-        <source>← Back</source>
-        <translation>← Zurück</translation>
+        <source>BACK</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toggles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>QX - General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Controls</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - UI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Cars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Maps</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -579,6 +611,84 @@
     <message>
         <source>Agree</source>
         <translation>Zustimmen</translation>
+    </message>
+</context>
+<context>
+    <name>TevoNetworkPanel</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Tethering Settings</source>
+        <translation>Tethering-Einstellungen</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation>Auf diesem PC nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WifiDialog</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Joining networks is turned off on this machine</source>
+        <translation>Das Verbinden mit Netzwerken ist auf diesem Rechner ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation>Auf diesem PC nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No Wi-Fi networks found</source>
+        <translation>Keine WLAN-Netzwerke gefunden</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Joining a network changes this machine's own connection, so it is turned off. Start the interface with LANVIK_WIFI_JOIN=1 to allow it.</source>
+        <translation>Das Verbinden mit einem Netzwerk ändert die eigene Verbindung dieses Rechners und ist daher ausgeschaltet. Starte die Oberfläche mit LANVIK_WIFI_JOIN=1, um es zu erlauben.</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>for "%1"</source>
+        <translation>für „%1“</translation>
+    </message>
+    <message>
+        <source>This machine does not permit joining "%1".</source>
+        <translation>Dieser Rechner erlaubt das Verbinden mit „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>Could not join "%1": wrong password.</source>
+        <translation>Verbindung mit „%1“ fehlgeschlagen: falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer. Try again.</source>
+        <translation>NetworkManager hat nicht geantwortet. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not join "%1".</source>
+        <translation>Verbindung mit „%1“ fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

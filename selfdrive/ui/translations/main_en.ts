@@ -460,11 +460,43 @@
 <context>
     <name>SettingsWindow</name>
     <message>
-        <source>← Back</source>
+        <source>BACK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Settings</source>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Toggles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Controls</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - UI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Cars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QX - Maps</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -578,6 +610,84 @@
     </message>
     <message>
         <source>Agree</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TevoNetworkPanel</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tethering Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WifiDialog</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Joining networks is turned off on this machine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Wi-Fi networks found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Joining a network changes this machine's own connection, so it is turned off. Start the interface with LANVIK_WIFI_JOIN=1 to allow it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>for "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This machine does not permit joining "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not join "%1": wrong password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NetworkManager did not answer. Try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not join "%1".</source>
         <translation type="unfinished" />
     </message>
 </context>

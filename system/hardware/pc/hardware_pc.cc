@@ -93,6 +93,7 @@ void HardwarePC::reset() {
   std::lock_guard<std::mutex> lk(lock_);
   state_ = State();
   brightness_delay_ms_ = 0;
+  ip_address_.clear();
 }
 
 namespace {
@@ -108,7 +109,16 @@ bool is_wifi(const char *name) {
 
 }  // namespace
 
+void HardwarePC::set_ip_address(const std::string &address) {
+  std::lock_guard<std::mutex> lk(lock_);
+  ip_address_ = address;
+}
+
 std::string HardwarePC::get_ip_address() {
+  {
+    std::lock_guard<std::mutex> lk(lock_);
+    if (!ip_address_.empty()) return ip_address_;
+  }
   struct ifaddrs *list = nullptr;
   if (getifaddrs(&list) != 0) return "";
   std::string first, wifi;

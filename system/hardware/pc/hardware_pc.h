@@ -45,10 +45,14 @@ class HardwarePC : public HardwareBackend {
   void set_settings_shown(bool shown);
   // Makes each backlight write take this long, so tests can hold one in flight.
   void set_brightness_delay_ms(int ms);
+  // Makes get_ip_address() report `address` ("" for the host's again), so a
+  // picture of the network panel is the same on every machine.
+  void set_ip_address(const std::string &address);
   void reset();
 
  private:
   mutable std::mutex lock_;
   State state_;
   int brightness_delay_ms_ = 0;
+  std::string ip_address_;
 };

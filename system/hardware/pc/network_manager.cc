@@ -110,7 +110,7 @@ void NetworkManagerClient::connectBus() {
     // The bus went away under us: start over on a fresh connection.
     QDBusConnection::disconnectFromBus(bus_name_);
     watching_ = false;
-    setAvailable(false);
+    serviceChanged(NM_SERVICE, QString(), QString());
   }
   // The address is read each time: the D-Bus library keeps the first one it
   // saw for the whole process.

@@ -6,6 +6,17 @@
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/network_manager.h"
 
+namespace {
+
+// The note of a row that cannot be used here, a little smaller than a value
+// so that it fits beside the button on the narrower panel too.
+void setNote(ButtonControl *row, const QString &note) {
+  row->setValue(note);
+  if (auto *value = row->findChild<ElidedLabel *>()) value->setStyleSheet("color: #aaaaaa; font-size: 40px;");
+}
+
+}  // namespace
+
 TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(50, 0, 50, 0);
@@ -28,7 +39,7 @@ TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {
   layout->addStretch(1);
 
   if (!HardwareDovra::has_settings_activities()) {
-    tethering->setValue(tr("Not available on this machine"));
+    setNote(tethering, tr("Not available on this machine"));
     tethering->setEnabled(false);
     nm = new NetworkManagerClient(this);
     QObject::connect(nm, &NetworkManagerClient::availableChanged, this, &TevoNetworkPanel::updateWifiRow);
@@ -55,7 +66,7 @@ void TevoNetworkPanel::updateIpAddress() { ipaddress->setText(getIPAddress()); }
 QString TevoNetworkPanel::getIPAddress() { return QString::fromStdString(HardwareDovra::get_ip_address()); }
 
 void TevoNetworkPanel::updateWifiRow() {
-  wifi->setValue(nm->available() ? "" : tr("Not available on this machine"));
+  setNote(wifi, nm->available() ? "" : tr("Not available on this machine"));
   wifi->setEnabled(nm->available());
 }
 

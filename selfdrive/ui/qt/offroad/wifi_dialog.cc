@@ -79,7 +79,7 @@ WifiDialog::WifiDialog(NetworkManagerClient *nm, bool join_allowed, QWidget *par
     QLabel {
       font-size: 55px;
     }
-    QPushButton#wifi_row:disabled QLabel {
+    QLabel[supported="false"] {
       color: #7A7A7A;
     }
   )");
@@ -139,6 +139,7 @@ QWidget *WifiDialog::row(const WifiNetwork &network) {
   l->addWidget(icon(network.security != WifiNetwork::Security::Open ? ":/icons/wifi_lock.svg" : "", {48, 60}));
   l->addWidget(icon(QString(":/icons/wifi_strength_%1.svg").arg(strengthLevel(network.strength)), {89, 80}));
   btn->setEnabled(supported);
+  for (auto *label : btn->findChildren<QLabel *>()) label->setProperty("supported", supported);
 
   QObject::connect(btn, &QPushButton::clicked, this, [this, network] {
     // After the tap has been handled: what follows may open dialogs.
