@@ -58,6 +58,16 @@ bool failed(const QDBusMessage &reply) { return reply.type() != QDBusMessage::Re
 
 std::atomic<int> client_count{0};
 
+// An SSID is up to 32 bytes of anything: shown as text, with invalid UTF-8
+// and control characters (line breaks among them) as U+FFFD.
+QString displayName(const QByteArray &ssid) {
+  QString name = QString::fromUtf8(ssid);
+  for (QChar &c : name) {
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  }
+  return name;
+}
+
 }  // namespace
 
 WifiNetwork::Security wifi_security(uint flags, uint wpa_flags, uint rsn_flags) {
@@ -304,11 +314,12 @@ void NetworkManagerClient::finish(Snapshot *snap) {
   QVector<WifiNetwork> list;
   QHash<QByteArray, int> index;
   for (const auto &ap : snap->aps) {
-    if (ap.ssid.isEmpty()) continue;  // hidden networks cannot be picked by name
+    // Hidden networks (no name, or only zero bytes) cannot be picked by name.
+    if (ap.ssid.count('\0') == ap.ssid.size()) continue;
     auto it = index.find(ap.ssid);
     if (it == index.end()) {
       WifiNetwork n;
-      n.ssid = QString::fromUtf8(ap.ssid);  // invalid sequences become U+FFFD
+      n.ssid = displayName(ap.ssid);
       n.ssid_bytes = ap.ssid;
       n.connected = ap.ssid == active_ssid;
       n.connection = snap->saved.value(ap.ssid);

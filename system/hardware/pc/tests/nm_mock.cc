@@ -123,7 +123,7 @@ QString NetworkManagerMock::addAccessPoint(const QString &device, const QString 
   // The template takes the SSID as text; bytes that are not UTF-8 are set
   // afterwards on the object itself.
   const QString utf8 = QString::fromUtf8(ssid);
-  const bool exact = utf8.toUtf8() == ssid;
+  const bool exact = utf8.toUtf8() == ssid && !ssid.contains('\0');
   const QString path = mockCall("/org/freedesktop", "AddAccessPoint",
                                 {device, name, exact ? utf8 : QString("x"),
                                  QString("00:11:22:33:44:%1").arg(name.size(), 2, 10, QChar('0')), 2u, 2412u, 54000u,

@@ -134,6 +134,8 @@ TEST_F(NetworkTest, ListsOneRowPerNetworkStrongestFirstAsPlainText) {
   mock->addAccessPoint(device, "corp", "Corp", 60, EAP);
   mock->addAccessPoint(device, "hidden", "", 99, OPEN);
   mock->addAccessPoint(device, "odd", QByteArray("\xff\xfeNet"), 30, PSK);
+  mock->addAccessPoint(device, "zeros", QByteArray(4, '\0'), 98, OPEN);  // hidden too
+  mock->addAccessPoint(device, "lines", "Two\nLines", 20, OPEN);
   mock->activate(device, mock->addSavedConnection(device, "home_conn", "Home"), home);
 
   NetworkManagerClient nm;
@@ -144,6 +146,7 @@ TEST_F(NetworkTest, ListsOneRowPerNetworkStrongestFirstAsPlainText) {
       {"Café <b>free</b> &amp;", true, false, false},
       {"Corp", false, false, true},  // 802.1X: shown, not offered
       {QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdNet"), true, false, true},
+      {QString::fromUtf8("Two\xef\xbf\xbdLines"), true, false, false},
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return rows(&dialog) == expected; }, 5000))
       << ::testing::PrintToString(rows(&dialog));
@@ -151,7 +154,7 @@ TEST_F(NetworkTest, ListsOneRowPerNetworkStrongestFirstAsPlainText) {
 
   // Live: a new network shows without asking, in its place.
   mock->addAccessPoint(device, "late", "Late", 95, OPEN);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return rows(&dialog).size() == 5 && rows(&dialog)[0].ssid == "Late"; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rows(&dialog).size() == 6 && rows(&dialog)[0].ssid == "Late"; }, 5000));
 }
 
 TEST_F(NetworkTest, TapJoinsAsTheNetworkNeeds) {
