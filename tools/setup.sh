@@ -22,6 +22,10 @@ PACKAGES+=(python3 openssl zbar-tools)
 # Colour emoji (the taco in the experimental-mode description), found by
 # Qt through fontconfig as a fallback for the interface's fonts.
 PACKAGES+=(fonts-noto-color-emoji)
+# The Wi-Fi list on a PC talks to NetworkManager over D-Bus; its tests run a
+# private bus daemon with python3-dbusmock's NetworkManager, and make network
+# namespaces with ip (iproute2) and unshare/setpriv (util-linux).
+PACKAGES+=(dbus dbus-daemon python3-dbusmock iproute2 util-linux)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

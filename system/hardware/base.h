@@ -41,6 +41,13 @@ class HardwareBackend {
   // logs). Blocks until done: call it off the interface's thread. False
   // when anything could not be removed (logged).
   virtual bool delete_driving_logs() = 0;
+  // The network panel.
+  // The address shown as "IP Address": an IPv4 address in dotted form, or ""
+  // when there is none.
+  virtual std::string get_ip_address() = 0;
+  // True where start_activity opens the system's own Wi-Fi and tethering
+  // screens; elsewhere the panel lists Wi-Fi networks itself.
+  virtual bool has_settings_activities() = 0;
 };
 
 // The backlight level written for a brightness in percent: 0..255, full

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -22,6 +23,7 @@
 #include "common/params.h"
 #include "selfdrive/ui/qt/api.h"
 #include "selfdrive/ui/qt/body.h"
+#include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
@@ -37,6 +39,10 @@
 #include "selfdrive/ui/ui.h"
 #include "tools/gallery/gallery_qx_ui.h"
 #include "tavlo/car.capnp.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/hardware_pc.h"
+#include "system/hardware/pc/network_manager.h"
+#include "system/hardware/pc/tests/nm_mock.h"
 
 namespace {
 
@@ -170,6 +176,63 @@ void set_updater(const Screen &screen) {
   params.put("LastUpdateTime", checked.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString());
   if (a == Screen::SOFTWARE_FAILED) params.put("UpdateFailedCount", "3");
   if (a == Screen::SOFTWARE_READY) params.put("UpdaterNewDescription", "0.9.5 / demo / 4a8c9e2 / Apr 02");
+// The Wi-Fi networks of the settings_wifi screen, on a private bus.
+struct WifiStandIn {
+  QTemporaryDir dir;
+  PrivateSystemBus bus{dir.path()};
+  NetworkManagerMock nm{bus.address(), dir.path() + "/nm.log"};
+
+  bool start() {
+    if (!bus.ok() || !nm.start()) return false;
+    const QString dev = nm.addWifiDevice();
+    const QString home = nm.addAccessPoint(dev, "home", "Lindenweg 12", 92, 0x100);
+    nm.addAccessPoint(dev, "cafe", "Café Lindenhof", 68, 0);
+    nm.addAccessPoint(dev, "neighbour", "Nachbar 5G", 55, 0x100);
+    nm.addAccessPoint(dev, "garage", "Werkstatt-Gäste", 41, 0);
+    nm.addAccessPoint(dev, "office", "Firma 802.1X", 30, 0x200);
+    nm.addAccessPoint(dev, "hidden", "", 80, 0x100);
+    nm.activate(dev, nm.addSavedConnection(dev, "home_conn", "Lindenweg 12"), home);
+    return true;
+  }
+};
+
+// Opens the network panel; for the Wi-Fi list also its dialog, pictured
+// from inside the dialog's own loop.
+QImage open_network(MainWindow *window, Screen::Action action) {
+  if (HardwarePC *pc = HardwareDovra::pc()) pc->set_ip_address("192.0.2.7");
+  emit window->home()->openSettings();
+  pump(100);
+  click_button(window, "Network");
+  pump(300);
+  if (action != Screen::WIFI) return {};
+  auto *panel = window->findChild<TevoNetworkPanel *>();
+  NetworkManagerClient *nm = panel ? panel->networkManager() : nullptr;
+  QElapsedTimer t;
+  t.start();
+  while (nm && !(nm->available() && !nm->networks().isEmpty()) && t.elapsed() < 10000) pump(50);
+  if (!nm || nm->networks().isEmpty()) {
+    fprintf(stderr, "screen_gallery: no Wi-Fi networks listed\n");
+    return {};
+  }
+  QImage image;
+  QTimer::singleShot(300, window, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: the Wi-Fi list did not open\n");
+      return;
+    }
+    pump(500);
+    const QRect r = dialog->frameGeometry();
+    image = dialog->screen()
+                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+    dialog->close();
+  });
+  for (auto *b : panel->findChildren<ButtonControl *>().value(0)->findChildren<QPushButton *>()) {
+    if (b->text() == "OPEN") b->click();
+  }
+  return image;
 }
 
 // Scrolls the terms view to the end of its text.
@@ -409,6 +472,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     QCoreApplication::installTranslator(&german);
   }
   if (is_settings_panel(screen.action)) open_qx_groups();
+  std::unique_ptr<WifiStandIn> wifi;
+  if (screen.action == Screen::WIFI) {
+    wifi = std::make_unique<WifiStandIn>();
+    if (!wifi->start()) fprintf(stderr, "screen_gallery: the NetworkManager stand-in did not start\n");
+  }
+  QImage network_image;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
@@ -492,6 +561,10 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       }
       break;
     }
+    case Screen::NETWORK:
+    case Screen::WIFI:
+      network_image = open_network(window.get(), screen.action);
+      break;
     case Screen::ALERTS:
     case Screen::TERMS:
     default:  // NONE; the controls page is rendered above
@@ -543,7 +616,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (!lit()) fprintf(stderr, "screen_gallery: %s: the edge bars never lit together\n", screen.name);
     }
   }
-  QImage image = grab(shown);
+  QImage image = network_image.isNull() ? grab(shown) : network_image;
   window.reset();
   pump(50);
   return image;

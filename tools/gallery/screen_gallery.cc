@@ -40,6 +40,8 @@ int main(int argc, char *argv[]) {
   sigaction(SIGTERM, &sa, nullptr);
 
   qputenv("LANVIK_HARDWARE", "pc");
+  // Never the machine's D-Bus: the screens that need one start their own.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lanvik-gallery-has-no-system-bus");
   qputenv("LANVIK_ASSETS_DIR", BUILT_ASSETS_DIR);
   qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
   qputenv("LANVIK_OFFROAD_ALERTS", BUILT_ALERTS_FILE);

@@ -21,6 +21,8 @@ const std::vector<Screen> SCREENS = {
     {"home_subscribed", "Subscribed: points and drive statistics", 174, Screen::CLOSE_NOTICE, 0, Screen::SUBSCRIBED},
     {"home_local_stats", "Not uploading: local drive statistics", 174, Screen::CLOSE_NOTICE, 0, Screen::LOCAL},
     {"settings", "Settings", 174, Screen::SETTINGS},
+    {"settings_network", "Settings: the network panel on a PC without NetworkManager", 174, Screen::NETWORK},
+    {"settings_wifi", "Settings: the Wi-Fi list NetworkManager sees, one network connected", 174, Screen::WIFI},
     {"driver_view", "Driver camera preview: the driver centred", 2, Screen::DRIVER_VIEW},
     {"driver_view_leaning", "Driver camera preview: the driver leaning", 6, Screen::DRIVER_VIEW},
     {"driver_view_turned_away", "Driver camera preview: turned away, a faded box", 10, Screen::DRIVER_VIEW},

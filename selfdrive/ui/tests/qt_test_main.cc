@@ -10,6 +10,9 @@ int main(int argc, char **argv) {
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("LANVIK_HARDWARE", "pc");
+  // Never the machine's D-Bus (the network panel looks for NetworkManager
+  // there): a test that needs a bus starts its own and points this at it.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lanvik-tests-have-no-system-bus");
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

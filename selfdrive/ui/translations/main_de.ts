@@ -1527,6 +1527,29 @@ Jetzt neu starten?</translation>
     </message>
 </context>
 <context>
+    <name>TevoNetworkPanel</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Tethering Settings</source>
+        <translation>Tethering-Einstellungen</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation>Auf diesem PC nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>TogglesPanel</name>
     <message>
         <source>Enable lanvik</source>
@@ -1627,6 +1650,61 @@ Jetzt neu starten?</translation>
     <message>
         <source>lanvik longitudinal control may come in a future update.</source>
         <translation>Die lanvik-Längsregelung kommt möglicherweise mit einem künftigen Update.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiDialog</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Joining networks is turned off on this machine</source>
+        <translation>Das Verbinden mit Netzwerken ist auf diesem Rechner ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation>Auf diesem PC nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No Wi-Fi networks found</source>
+        <translation>Keine WLAN-Netzwerke gefunden</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Joining a network changes this machine's own connection, so it is turned off. Start the interface with LANVIK_WIFI_JOIN=1 to allow it.</source>
+        <translation>Das Verbinden mit einem Netzwerk ändert die eigene Verbindung dieses Rechners und ist daher ausgeschaltet. Starte die Oberfläche mit LANVIK_WIFI_JOIN=1, um es zu erlauben.</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>for "%1"</source>
+        <translation>für „%1“</translation>
+    </message>
+    <message>
+        <source>This machine does not permit joining "%1".</source>
+        <translation>Dieser Rechner erlaubt das Verbinden mit „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>Could not join "%1": wrong password.</source>
+        <translation>Verbindung mit „%1“ fehlgeschlagen: falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer. Try again.</source>
+        <translation>NetworkManager hat nicht geantwortet. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not join "%1".</source>
+        <translation>Verbindung mit „%1“ fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

@@ -1466,6 +1466,29 @@ Reboot now?</source>
     </message>
 </context>
 <context>
+    <name>TevoNetworkPanel</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tethering Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TogglesPanel</name>
     <message>
         <source>Enable lanvik</source>
@@ -1565,6 +1588,61 @@ Reboot now?</source>
     </message>
     <message>
         <source>lanvik longitudinal control may come in a future update.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WifiDialog</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Joining networks is turned off on this machine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available on this machine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Wi-Fi networks found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Joining a network changes this machine's own connection, so it is turned off. Start the interface with LANVIK_WIFI_JOIN=1 to allow it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>for "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This machine does not permit joining "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not join "%1": wrong password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NetworkManager did not answer. Try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not join "%1".</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -200,6 +200,40 @@ bool remove_contents(int dirfd, const std::string &where) {
     }
   }
   return ok;
+namespace {
+
+// The standard output of a program run from an argument list ("" when it
+// could not be started).
+std::string output_of(const std::vector<std::string> &argv) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  std::vector<char *> args;
+  for (const auto &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid;
+  const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string out;
+  if (started) {
+    char buf[4096];
+    for (;;) {
+      ssize_t n = read(fds[0], buf, sizeof(buf));
+      if (n > 0) {
+        out.append(buf, n);
+      } else if (n == 0 || errno != EINTR) {
+        break;
+      }
+    }
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  close(fds[0]);
+  return out;
 }
 
 }  // namespace
@@ -300,3 +334,14 @@ bool HardwareDevice::delete_driving_logs() {
   if (ok) LOGW("driving logs deleted");
   return ok;
 }
+std::string parse_ifconfig_address(const std::string &output) {
+  const std::string marker = "inet addr:";
+  const size_t start = output.find(marker);
+  if (start == std::string::npos) return "";
+  const size_t from = start + marker.size();
+  const size_t end = output.find(' ', from);
+  if (end == std::string::npos) return "";
+  return output.substr(from, end - from);
+}
+
+std::string HardwareDevice::get_ip_address() { return parse_ifconfig_address(output_of({"ifconfig", "wlan0"})); }

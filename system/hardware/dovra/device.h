@@ -30,12 +30,18 @@ class HardwareDevice : public HardwareBackend {
   bool delete_driving_logs() override;
   // True from a script's start until it has ended and been reaped.
   bool maintenance_script_running() const { return *script_running_; }
+  std::string get_ip_address() override;
+  bool has_settings_activities() override { return true; }
 
  private:
   // Set while a maintenance script started by this object runs; shared with
   // the thread that waits for it, which may outlive the object.
   std::shared_ptr<std::atomic<bool>> script_running_ = std::make_shared<std::atomic<bool>>(false);
 };
+
+// The Wi-Fi address in the output of "ifconfig wlan0" (the text between
+// "inet addr:" and the next space), or "" when it has none.
+std::string parse_ifconfig_address(const std::string &output);
 
 // Backlight file; LANVIK_BACKLIGHT_PATH overrides the device default.
 std::string backlight_path();

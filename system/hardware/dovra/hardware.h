@@ -38,4 +38,7 @@ class HardwareDovra {
   static int signal_updater(HardwareBackend::UpdaterRequest request) { return backend().signal_updater(request); }
   static bool run_maintenance_script(MaintenanceScript script) { return backend().run_maintenance_script(script); }
   static bool delete_driving_logs() { return backend().delete_driving_logs(); }
+  // The network panel.
+  static std::string get_ip_address() { return backend().get_ip_address(); }
+  static bool has_settings_activities() { return backend().has_settings_activities(); }
 };

@@ -8,6 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -177,4 +185,44 @@ void HardwarePC::reset() {
   brightness_delay_ms_ = 0;
   log_deletion_delay_ms_ = 0;
   log_deletion_ok_ = true;
+  ip_address_.clear();
+}
+
+namespace {
+
+// Wireless interfaces carry a "wireless" entry in sysfs; the kernel's and
+// udev's names for them start with "wl" (wlan0, wlp2s0), which also holds
+// inside a network namespace whose sysfs shows another one's devices.
+bool is_wifi(const char *name) {
+  if (strncmp(name, "wl", 2) == 0) return true;
+  struct stat st;
+  return stat(("/sys/class/net/" + std::string(name) + "/wireless").c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void HardwarePC::set_ip_address(const std::string &address) {
+  std::lock_guard<std::mutex> lk(lock_);
+  ip_address_ = address;
+}
+
+std::string HardwarePC::get_ip_address() {
+  {
+    std::lock_guard<std::mutex> lk(lock_);
+    if (!ip_address_.empty()) return ip_address_;
+  }
+  struct ifaddrs *list = nullptr;
+  if (getifaddrs(&list) != 0) return "";
+  std::string first, wifi;
+  for (struct ifaddrs *i = list; i != nullptr; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET) continue;
+    if (!(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
+    char text[INET_ADDRSTRLEN];
+    const auto *addr = reinterpret_cast<const struct sockaddr_in *>(i->ifa_addr);
+    if (inet_ntop(AF_INET, &addr->sin_addr, text, sizeof(text)) == nullptr) continue;
+    if (first.empty()) first = text;
+    if (wifi.empty() && is_wifi(i->ifa_name)) wifi = text;
+  }
+  freeifaddrs(list);
+  return wifi.empty() ? first : wifi;
 }

@@ -43,6 +43,11 @@ class HardwarePC : public HardwareBackend {
   bool run_maintenance_script(MaintenanceScript script) override;
   bool delete_driving_logs() override;
 
+  // The host's address from its interface list (no tool is run); never
+  // opens a system screen, so Wi-Fi is listed by the interface itself.
+  std::string get_ip_address() override;
+  bool has_settings_activities() override { return false; }
+
   // A copy, safe to take from any thread (the backlight is written from a
   // worker thread).
   State state() const;
@@ -55,6 +60,9 @@ class HardwarePC : public HardwareBackend {
   // Makes each log deletion take this long and report `ok`, so tests can
   // hold one in flight and see a failure.
   void set_log_deletion(int delay_ms, bool ok);
+  // Makes get_ip_address() report `address` ("" for the host's again), so a
+  // picture of the network panel is the same on every machine.
+  void set_ip_address(const std::string &address);
   void reset();
 
   // Where the SSH switch is kept: LANVIK_SSH_STATE, else "hardware_pc_ssh" in
@@ -68,4 +76,5 @@ class HardwarePC : public HardwareBackend {
   int brightness_delay_ms_ = 0;
   int log_deletion_delay_ms_ = 0;
   bool log_deletion_ok_ = true;
+  std::string ip_address_;
 };

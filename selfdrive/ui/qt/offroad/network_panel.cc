@@ -1,3 +1,82 @@
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 
-TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {}
+#include <QVBoxLayout>
+
+#include "selfdrive/ui/qt/offroad/wifi_dialog.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/network_manager.h"
+
+namespace {
+
+// The note of a row that cannot be used here, a little smaller than a value
+// so that it fits beside the button on the narrower panel too.
+void setNote(ButtonControl *row, const QString &note) {
+  row->setValue(note);
+  if (auto *value = row->findChild<ElidedLabel *>()) value->setStyleSheet("color: #aaaaaa; font-size: 40px;");
+}
+
+}  // namespace
+
+TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(50, 0, 50, 0);
+
+  list = new ListWidget(this);
+  list->setSpacing(30);
+
+  wifi = new ButtonControl(tr("Wi-Fi Settings"), tr("OPEN"));
+  QObject::connect(wifi, &ButtonControl::clicked, this, &TevoNetworkPanel::openWifi);
+  list->addItem(wifi);
+
+  tethering = new ButtonControl(tr("Tethering Settings"), tr("OPEN"));
+  QObject::connect(tethering, &ButtonControl::clicked, [] { HardwareDovra::launch_tethering(); });
+  list->addItem(tethering);
+
+  ipaddress = new LabelControl(tr("IP Address"), "");
+  list->addItem(ipaddress);
+
+  layout->addWidget(list);
+  layout->addStretch(1);
+
+  if (!HardwareDovra::has_settings_activities()) {
+    setNote(tethering, tr("Not available on this machine"));
+    tethering->setEnabled(false);
+    nm = new NetworkManagerClient(this);
+    QObject::connect(nm, &NetworkManagerClient::availableChanged, this, &TevoNetworkPanel::updateWifiRow);
+    updateWifiRow();
+  }
+
+  ip_timer.setInterval(2000);
+  QObject::connect(&ip_timer, &QTimer::timeout, this, &TevoNetworkPanel::updateIpAddress);
+}
+
+void TevoNetworkPanel::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  updateIpAddress();
+  ip_timer.start();
+}
+
+void TevoNetworkPanel::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  ip_timer.stop();
+}
+
+void TevoNetworkPanel::updateIpAddress() { ipaddress->setText(getIPAddress()); }
+
+QString TevoNetworkPanel::getIPAddress() { return QString::fromStdString(HardwareDovra::get_ip_address()); }
+
+void TevoNetworkPanel::updateWifiRow() {
+  setNote(wifi, nm->available() ? "" : tr("Not available on this machine"));
+  wifi->setEnabled(nm->available());
+}
+
+void TevoNetworkPanel::openWifi() {
+  if (nm == nullptr) {
+    HardwareDovra::launch_wifi();
+    return;
+  }
+  // Joining changes the host's own connection: only when asked for.
+  auto *dialog = new WifiDialog(nm, qgetenv("LANVIK_WIFI_JOIN") == "1", this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->exec();
+}

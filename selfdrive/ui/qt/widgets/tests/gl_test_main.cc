@@ -15,6 +15,8 @@ int main(int argc, char **argv) {
 
   setGlesSurfaceFormat();
   qputenv("LANVIK_HARDWARE", "pc");
+  // Never the machine's D-Bus: a test that needs a bus starts its own.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lanvik-tests-have-no-system-bus");
   // No driver worker threads (rasteriser pool, shader-cache writer): the leak
   // checker stops every thread at exit, and one still winding down can crash
   // its tracer. The cache would also write outside the test's directories.
