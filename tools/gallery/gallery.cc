@@ -176,6 +176,8 @@ void set_updater(const Screen &screen) {
   params.put("LastUpdateTime", checked.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString());
   if (a == Screen::SOFTWARE_FAILED) params.put("UpdateFailedCount", "3");
   if (a == Screen::SOFTWARE_READY) params.put("UpdaterNewDescription", "0.9.5 / demo / 4a8c9e2 / Apr 02");
+}
+
 // The Wi-Fi networks of the settings_wifi screen, on a private bus.
 struct WifiStandIn {
   QTemporaryDir dir;

@@ -19,8 +19,6 @@
 
 #include "common/swaglog.h"
 
-extern char **environ;
-
 namespace {
 
 // Runs a program with an argument list and returns its exit status (-1 when
@@ -124,6 +122,48 @@ std::vector<std::string> process_arguments(const std::string &cmdline_path) {
     start = end + 1;
   }
   return args;
+}
+
+}  // namespace
+
+int signal_processes_with_argument(const std::string &proc_root, const std::string &argument, int sig) {
+  DIR *dir = opendir(proc_root.c_str());
+  if (dir == nullptr) return -1;
+  const pid_t self = getpid();
+  int signalled = 0;
+  while (struct dirent *entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name.size() > 9) continue;
+    bool digits = true;
+    for (char c : name) digits = digits && isdigit(static_cast<unsigned char>(c));
+    if (!digits) continue;
+    const pid_t pid = pid_t(std::stol(name));
+    if (pid <= 0 || pid == self) continue;
+    bool match = false;
+    for (const std::string &arg : process_arguments(proc_root + "/" + name + "/cmdline")) {
+      match = match || arg == argument;
+    }
+    if (!match) continue;
+    if (kill(pid, sig) == 0) {
+      signalled++;
+    } else if (errno != ESRCH) {  // one that just ended is no fault
+      fprintf(stderr, "hardware(device): cannot signal process %d: %s\n", int(pid), strerror(errno));
+    }
+  }
+  closedir(dir);
+  return signalled;
+}
+
+int HardwareDevice::signal_updater(UpdaterRequest request) {
+  const int sig = request == UpdaterRequest::CHECK ? SIGUSR1 : SIGHUP;
+  const int n = signal_processes_with_argument(proc_dir(), "selfdrive.updated", sig);
+  if (n <= 0) {
+    fprintf(stderr, "hardware(device): no updater process to signal (%s)\n",
+            request == UpdaterRequest::CHECK ? "check" : "download");
+  }
+  return n;
+}
+
 // Maintenance
 
 namespace {
@@ -200,80 +240,10 @@ bool remove_contents(int dirfd, const std::string &where) {
     }
   }
   return ok;
-namespace {
-
-// The standard output of a program run from an argument list ("" when it
-// could not be started).
-std::string output_of(const std::vector<std::string> &argv) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return "";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::vector<char *> args;
-  for (const auto &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid;
-  const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string out;
-  if (started) {
-    char buf[4096];
-    for (;;) {
-      ssize_t n = read(fds[0], buf, sizeof(buf));
-      if (n > 0) {
-        out.append(buf, n);
-      } else if (n == 0 || errno != EINTR) {
-        break;
-      }
-    }
-    int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  close(fds[0]);
-  return out;
 }
 
 }  // namespace
 
-int signal_processes_with_argument(const std::string &proc_root, const std::string &argument, int sig) {
-  DIR *dir = opendir(proc_root.c_str());
-  if (dir == nullptr) return -1;
-  const pid_t self = getpid();
-  int signalled = 0;
-  while (struct dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.empty() || name.size() > 9) continue;
-    bool digits = true;
-    for (char c : name) digits = digits && isdigit(static_cast<unsigned char>(c));
-    if (!digits) continue;
-    const pid_t pid = pid_t(std::stol(name));
-    if (pid <= 0 || pid == self) continue;
-    bool match = false;
-    for (const std::string &arg : process_arguments(proc_root + "/" + name + "/cmdline")) {
-      match = match || arg == argument;
-    }
-    if (!match) continue;
-    if (kill(pid, sig) == 0) {
-      signalled++;
-    } else if (errno != ESRCH) {  // one that just ended is no fault
-      fprintf(stderr, "hardware(device): cannot signal process %d: %s\n", int(pid), strerror(errno));
-    }
-  }
-  closedir(dir);
-  return signalled;
-}
-
-int HardwareDevice::signal_updater(UpdaterRequest request) {
-  const int sig = request == UpdaterRequest::CHECK ? SIGUSR1 : SIGHUP;
-  const int n = signal_processes_with_argument(proc_dir(), "selfdrive.updated", sig);
-  if (n <= 0) {
-    fprintf(stderr, "hardware(device): no updater process to signal (%s)\n",
-            request == UpdaterRequest::CHECK ? "check" : "download");
-  }
-  return n;
 std::string maintenance_script_path(MaintenanceScript script) {
   const std::string dir = env_or("LANVIK_SCRIPTS_DIR", "/data/lanvik/scripts");
   return dir + (script == MaintenanceScript::FLASH ? "/morrik_flash.sh" : "/morrik_recovery.sh");
@@ -334,6 +304,45 @@ bool HardwareDevice::delete_driving_logs() {
   if (ok) LOGW("driving logs deleted");
   return ok;
 }
+
+namespace {
+
+// The standard output of a program run from an argument list ("" when it
+// could not be started).
+std::string output_of(const std::vector<std::string> &argv) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  std::vector<char *> args;
+  for (const auto &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid;
+  const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string out;
+  if (started) {
+    char buf[4096];
+    for (;;) {
+      ssize_t n = read(fds[0], buf, sizeof(buf));
+      if (n > 0) {
+        out.append(buf, n);
+      } else if (n == 0 || errno != EINTR) {
+        break;
+      }
+    }
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  close(fds[0]);
+  return out;
+}
+
+}  // namespace
+
 std::string parse_ifconfig_address(const std::string &output) {
   const std::string marker = "inet addr:";
   const size_t start = output.find(marker);

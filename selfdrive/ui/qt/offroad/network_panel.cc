@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "selfdrive/ui/qt/offroad/wifi_dialog.h"
+#include "selfdrive/ui/qt/widgets/ssh_keys.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/network_manager.h"
 
@@ -34,6 +35,9 @@ TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {
 
   ipaddress = new LabelControl(tr("IP Address"), "");
   list->addItem(ipaddress);
+
+  list->addItem(new SshToggle());
+  list->addItem(new SshControl());
 
   layout->addWidget(list);
   layout->addStretch(1);

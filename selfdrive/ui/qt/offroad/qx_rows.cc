@@ -2,6 +2,8 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/input.h"
+#include "system/hardware/dovra/hardware.h"
 
 QString qxRowIcon() { return assetPath("offroad/icon_empty.png"); }
 
@@ -39,4 +41,10 @@ void followSwitch(QWidget *group, ParamControl *sw, const std::string &key) {
   if (!Params().getBool(key)) group->hide();
   QObject::connect(sw, &ParamControl::toggleFlipped, group,
                    [group, key](bool) { group->setVisible(Params().getBool(key)); });
+}
+
+void askReboot(QWidget *parent) {
+  if (ConfirmationDialog::confirm(QObject::tr("Reboot recommended.\nReboot?"), "Reboot", parent)) {
+    HardwareDovra::reboot();
+  }
 }

@@ -39,3 +39,8 @@ RowGroup addGroup(QVBoxLayout *layout);
 // hidden as the store then holds the key (a write that failed leaves the
 // switch, and so the group, as before).
 void followSwitch(QWidget *group, ParamControl *sw, const std::string &key);
+
+// After a setting that takes effect at the next start: asks "Reboot
+// recommended. Reboot?" (confirm text "Reboot", untranslated) and reboots
+// through the hardware layer when accepted.
+void askReboot(QWidget *parent);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/offroad/qx_rows_ui.h"
+#include "selfdrive/ui/qt/offroad/qx_rows.h"
 #include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/input.h"
@@ -19,10 +19,6 @@ const QString NO_REGION = "== None ==";
 // "" or "N/A"; "== None ==" was chosen to have none).
 bool isRegion(const QString &title) { return !title.isEmpty() && title != "N/A" && title != NO_REGION; }
 
-ParamControl *qxSwitch(const char *key, const QString &title, const QString &desc) {
-  return new ParamControl(key, title, desc, blankRowIcon());
-}
-
 }  // namespace
 
 // QX - UI
@@ -32,11 +28,11 @@ QXUIPanel::QXUIPanel(QWidget *parent) : QWidget(parent) {
   main_layout->setMargin(0);
 
   addRow(main_layout, new ParamSpinBoxControl("qx_ui_display_mode", tr("Display Mode"),
-                                              tr("0 = Default\n1 = Screen Off While Driving"), blankRowIcon(), 0, 1, 1,
+                                              tr("0 = Default\n1 = Screen Off While Driving"), qxRowIcon(), 0, 1, 1,
                                               "", tr("DEFAULT")));
   addRow(main_layout,
          new ParamSpinBoxControl("qx_ui_brightness", tr("Screen Brightness"), tr("Adjust your screen brightness."),
-                                 blankRowIcon(), 0, 100, 5, tr(" %"), tr("AUTO")));
+                                 qxRowIcon(), 0, 100, 5, tr(" %"), tr("AUTO")));
   addRow(main_layout,
          qxSwitch("qx_quiet_drive", tr("Quiet Drive"), tr("Display alert and play important warning sound.")));
   addRow(main_layout, qxSwitch("qx_ui_speed", tr("Display Speed"), tr("Enable this to display your current speed.")));
@@ -104,11 +100,11 @@ void QXCarPanel::toyotaSpeedOverrideWidget(QVBoxLayout *parent) {
                       tr("This feature will let you set your cruise speed below vehicle standard. (usually at 26~40 "
                          "km/h)"));
   addRow(parent, sw);
-  SubGroup group(parent);
-  addRow(group.rows, new ParamSpinBoxControl("qx_toyota_cruise_override_speed", tr("Override Speed When Below"),
+  const RowGroup group = addGroup(parent);
+  addRow(group.layout, new ParamSpinBoxControl("qx_toyota_cruise_override_speed", tr("Override Speed When Below"),
                                              tr("Override feature will be enabled when set cruise speed is lower "
                                                 "than this value.\n1 km/h = 0.62 mph."),
-                                             blankRowIcon(), 5, 60, 1, tr(" km/h"), ""));
+                                             qxRowIcon(), 5, 60, 1, tr(" km/h"), ""));
   followSwitch(group.widget, sw, "qx_toyota_cruise_override");
 }
 
@@ -191,18 +187,18 @@ void QXMapsPanel::qxMapd(QVBoxLayout *parent) {
       "", this);
   addRow(parent, mapd, false);
 
-  SubGroup group(parent);
+  const RowGroup group = addGroup(parent);
   followSwitch(group.widget, mapd, "qx_mapd");
   connect(mapd, &ToggleControl::toggleFlipped, this, [this](bool on) {
     if (!on) putParam(params, "OsmLocal", "0");
   });
-  group.rows->addWidget(horizontal_line());
-  addRow(group.rows, qxSwitch("SpeedLimitControl", tr("Enable Speed Limit Control"),
+  group.layout->addWidget(horizontal_line());
+  addRow(group.layout, qxSwitch("SpeedLimitControl", tr("Enable Speed Limit Control"),
                               tr("Use speed limit signs information from map data and car interface to automatically "
                                  "adapt cruise speed to road limits.")));
-  addRow(group.rows, qxSwitch("SpeedLimitPercOffset", tr("Enable Speed Limit Offset"),
+  addRow(group.layout, qxSwitch("SpeedLimitPercOffset", tr("Enable Speed Limit Offset"),
                               tr("Set speed limit slightly higher than actual speed limit for a more natural drive.")));
-  addRow(group.rows, qxSwitch("TurnSpeedControl", tr("Enable Map Data Turn Control"),
+  addRow(group.layout, qxSwitch("TurnSpeedControl", tr("Enable Map Data Turn Control"),
                               tr("Use curvature info from map data to define speed limits to take turns ahead")));
 
   const QString stored = QString::fromStdString(params.get("OsmLocationTitle"));
@@ -217,14 +213,14 @@ void QXMapsPanel::qxMapd(QVBoxLayout *parent) {
         HardwareDovra::reboot();
       }
     });
-    addRow(group.rows, update);
+    addRow(group.layout, update);
   }
   if (!isRegion(stored) && params.get("OsmLocal") != "0") putParam(params, "OsmLocal", "0");
 
   region_btn = new ButtonControl(tr("OpenStreetMap Database"), tr("SELECT"));
   region_btn->setValue(stored);
   connect(region_btn, &ButtonControl::clicked, this, &QXMapsPanel::selectRegion);
-  addRow(group.rows, region_btn);
+  addRow(group.layout, region_btn);
 }
 
 void QXMapsPanel::selectRegion() {
