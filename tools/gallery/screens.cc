@@ -62,6 +62,9 @@ const std::vector<Screen> SCREENS = {
     {"keyboard_upper", "The keyboard's upper-case page", 0, Screen::DIALOG},
     {"keyboard_numbers", "The keyboard's numbers page", 0, Screen::DIALOG},
     {"keyboard_symbols", "The keyboard's symbols page", 0, Screen::DIALOG},
+    // Settings, Device panel (the driver camera row shown).
+    {"settings_calibration", "Settings: where the calibrated device points", 174, Screen::SETTINGS_CALIBRATION},
+    {"language", "Settings: choosing the language", 174, Screen::LANGUAGE},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

@@ -25,6 +25,9 @@ struct Screen {
     TERMS_READ,            // the terms scrolled to their end
     DECLINE,               // the terms declined
     TRAINING,              // terms accepted: the training guide at step `step`
+    // Settings, Device panel:
+    SETTINGS_CALIBRATION,  // Reset Calibration's description open
+    LANGUAGE,              // the language dialog open
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.
