@@ -153,9 +153,10 @@ QWidget *SettingsWindow::panel(int index) const {
 }
 
 void SettingsWindow::updateCarButton() {
-  // Plain text: car names come from a list other processes write.
+  // Car names come from a list other processes write: a button shows its
+  // text as plain text, but takes a single "&" for a shortcut marker.
   const QString car = QString::fromStdString(Params().get("qx_car_assigned"));
-  car_btn->setText(car.isEmpty() ? "-" : car);
+  car_btn->setText(car.isEmpty() ? "-" : QString(car).replace("&", "&&"));
 }
 
 void SettingsWindow::setCurrentPanel(int index, const QString &param) {
