@@ -75,10 +75,14 @@ act() {
 while true; do
   "$@" >>"$log" 2>&1 &
   ui_pid=$!
-  request=""
-  while [ -z "$request" ] && kill -0 "$ui_pid" 2>/dev/null; do
-    sleep "$poll"
+  # Whether it runs is known before the requests are read: a request
+  # written just before it ended still counts.
+  while true; do
+    running=0
+    kill -0 "$ui_pid" 2>/dev/null && running=1
     request=$(pending)
+    [ -n "$request" ] || [ "$running" = 0 ] && break
+    sleep "$poll"
   done
   if [ -n "$request" ]; then
     act "$request"
@@ -87,12 +91,6 @@ while true; do
   status=0
   wait "$ui_pid" || status=$?
   ui_pid=""
-  # A request written just before the interface ended still counts.
-  request=$(pending)
-  if [ -n "$request" ]; then
-    act "$request"
-    continue
-  fi
   if [ "$status" = 18 ]; then
     echo "manager: the interface asked to be started again (status 18)"
     continue

@@ -150,10 +150,8 @@ TEST_F(DevicePanelTest, RowsFollowDriverMonitoringAndPassive) {
     const char *qx_dm, *passive;
     QStringList buttons;
   } cases[] = {
-      {nullptr, nullptr, {"RESET", "REVIEW", "CHANGE"}},
-      {"1", "0", {"PREVIEW", "RESET", "REVIEW", "CHANGE"}},
-      {"1", "1", {"PREVIEW", "RESET", "CHANGE"}},
-      {"0", "1", {"RESET", "CHANGE"}},
+      {nullptr, nullptr, {"RESET", "REVIEW", "CHANGE"}}, {"1", "0", {"PREVIEW", "RESET", "REVIEW", "CHANGE"}},
+      {"1", "1", {"PREVIEW", "RESET", "CHANGE"}},        {"0", "1", {"RESET", "CHANGE"}},
       {"yes", "true", {"RESET", "REVIEW", "CHANGE"}},  // only "1" is true
   };
   params.put("HardwareSerial", "<b>SER</b> & 7");

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList SIDEBAR = {"Device", "Network", "Toggles", "Software", "QX - General",
+const QStringList SIDEBAR = {"Device",        "Network", "Toggles",   "Software", "QX - General",
                              "QX - Controls", "QX - UI", "QX - Cars", "QX - Maps"};
 // Stack position of each sidebar entry: CarSelection (4) has none.
 const QList<int> SIDEBAR_INDEX = {0, 1, 2, 3, 5, 6, 7, 8, 9};
@@ -98,9 +98,9 @@ TEST_F(SettingsWindowTest, SetCurrentPanelIgnoresBadIndicesAndTheCheckedEntryFol
   struct Case {
     int index;
     QString param;
-    int panel;               // shown afterwards
-    QStringList checked;     // sidebar entries checked afterwards
-    int expanded;            // expandToggleDescription emitted so far
+    int panel;            // shown afterwards
+    QStringList checked;  // sidebar entries checked afterwards
+    int expanded;         // expandToggleDescription emitted so far
   } cases[] = {
       {2, "ExperimentalMode", 2, {"Toggles"}, 1},
       {-1, "ExperimentalMode", 2, {"Toggles"}, 1},  // ignored entirely
@@ -202,13 +202,13 @@ TEST_F(SettingsWindowTest, PixelsAtFullSize) {
   // Centred over the panels, flat #364DEF from edge to edge, black around.
   EXPECT_LE(std::abs(car_rect.center().x() - panels_rect.center().x()), 1);
   const QColor blue("#364DEF");
-  for (QPoint p : {car_rect.topLeft() + QPoint(1, 1), car_rect.topRight() + QPoint(-1, 1),
-                   car_rect.bottomLeft() + QPoint(1, -1), car_rect.bottomRight() + QPoint(-1, -1),
-                   QPoint(car_rect.left() + 100, car_rect.center().y())}) {
+  for (QPoint p :
+       {car_rect.topLeft() + QPoint(1, 1), car_rect.topRight() + QPoint(-1, 1), car_rect.bottomLeft() + QPoint(1, -1),
+        car_rect.bottomRight() + QPoint(-1, -1), QPoint(car_rect.left() + 100, car_rect.center().y())}) {
     EXPECT_EQ(pixel(img, p), blue) << p.x() << "," << p.y();
   }
-  for (QPoint p : {car_rect.topLeft() + QPoint(-2, 0), car_rect.topRight() + QPoint(2, 0),
-                   car_rect.bottomLeft() + QPoint(0, 2)}) {
+  for (QPoint p :
+       {car_rect.topLeft() + QPoint(-2, 0), car_rect.topRight() + QPoint(2, 0), car_rect.bottomLeft() + QPoint(0, 2)}) {
     EXPECT_EQ(pixel(img, p), QColor(Qt::black)) << p.x() << "," << p.y();
   }
   // The sidebar: black, the checked entry white, the others grey.
