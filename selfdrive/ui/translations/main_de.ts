@@ -588,7 +588,7 @@
     <name>SettingsWindow</name>
     <message>
         <source>BACK</source>
-        <translation>ZURÜCK</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Device</source>
