@@ -85,7 +85,7 @@ void prepare_store(const Screen &screen) {
   training ? (void)params.put("CompletedTrainingVersion", "1") : (void)params.remove("CompletedTrainingVersion");
   // The settings screens show the driver camera row and a calibrated device.
   const bool settings = screen.action == Screen::SETTINGS || screen.action == Screen::SETTINGS_CALIBRATION ||
-                        screen.action == Screen::LANGUAGE;
+                        screen.action == Screen::SETTINGS_END || screen.action == Screen::LANGUAGE;
   params.putBool("qx_dm", settings);
   if (settings) {
     params.put("CalibrationParams", calibration_params(DemoDrive{}));
@@ -298,6 +298,13 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       emit home->openSettings();
       pump(50);
       open_description(window.get(), QObject::tr("RESET"));
+      break;
+    case Screen::SETTINGS_END:
+      emit home->openSettings();
+      pump(50);
+      for (ScrollView *view : window->findChildren<ScrollView *>()) {
+        if (view->isVisible()) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+      }
       break;
     case Screen::LANGUAGE:
       emit home->openSettings();

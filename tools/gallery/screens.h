@@ -27,6 +27,7 @@ struct Screen {
     TRAINING,              // terms accepted: the training guide at step `step`
     // Settings, Device panel:
     SETTINGS_CALIBRATION,  // Reset Calibration's description open
+    SETTINGS_END,          // scrolled to its end: Reboot and Power Off
     LANGUAGE,              // the language dialog open
   };
   // What the backend last told the device (its cached replies, replayed at
