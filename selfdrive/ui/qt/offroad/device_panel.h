@@ -35,8 +35,3 @@ class DevicePanel : public ListWidget {
 
   Params params;
 };
-
-// The calibration row's description: the mounting limits, and where the
-// device points when `calibration` (a stored liveCalibration event) holds a
-// finished calibration. Anything that does not decode reads as absent.
-QString calibrationDescription(const std::string &calibration);

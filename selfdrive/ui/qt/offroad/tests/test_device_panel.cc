@@ -17,6 +17,7 @@
 #include "common/timing.h"
 #include "common/util.h"
 #include "common/watchdog.h"
+#include "selfdrive/ui/qt/offroad/calibration_text.h"
 #include "selfdrive/ui/qt/offroad/device_panel.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
 #include "selfdrive/ui/ui.h"
