@@ -92,6 +92,12 @@ void prepare_store(const Screen &screen) {
   } else {
     params.remove("CalibrationParams");
   }
+  // One screen with a car pinned: its name on the car button, "&" and all.
+  if (screen.action == Screen::SETTINGS_END) {
+    params.put("qx_car_assigned", "Farrow & Quill Coupé");
+  } else {
+    params.remove("qx_car_assigned");
+  }
   if (screen.action == Screen::ALERTS) {
     params.put("Offroad_ConnectivityNeeded",
                R"({"text": "Connect to the internet to check for updates. Driving assistance stays off until an )"

@@ -65,7 +65,8 @@ const std::vector<Screen> SCREENS = {
     // Settings, Device panel (the driver camera row shown).
     {"settings_calibration", "Settings: where the calibrated device points", 174, Screen::SETTINGS_CALIBRATION},
     {"language", "Settings: choosing the language", 174, Screen::LANGUAGE},
-    {"settings_power", "Settings: the Device panel's end, Reboot and Power Off", 174, Screen::SETTINGS_END},
+    {"settings_power", "Settings: the Device panel's end, Reboot and Power Off; a car pinned", 174,
+     Screen::SETTINGS_END},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {
