@@ -25,7 +25,7 @@ namespace {
 
 // Start n runs plan line n: "exit N", "reboot" or "shutdown" (write the
 // request, then wait to be stopped), "reboot-exit N" (write it and exit at
-// once), "wait". Starts and stops are logged to the events file.
+// once, deaf to a stop meanwhile), "wait". Starts and stops are logged to the events file.
 const char *STUB = R"(#!/usr/bin/env bash
 dir=$(dirname "$0")
 n=$(( $(cat "$dir/starts" 2>/dev/null || echo 0) + 1 ))
@@ -37,7 +37,7 @@ case $action in
   exit*) exit "${action#exit }" ;;
   reboot) "$PARAMS_TOOL" put DoReboot 1 >/dev/null ;;
   shutdown) "$PARAMS_TOOL" put DoShutdown 1 >/dev/null ;;
-  reboot-exit*) "$PARAMS_TOOL" put DoReboot 1 >/dev/null; exit "${action#reboot-exit }" ;;
+  reboot-exit*) trap '' TERM; "$PARAMS_TOOL" put DoReboot 1 >/dev/null; exit "${action#reboot-exit }" ;;
 esac
 while true; do sleep 0.02; done
 )";
