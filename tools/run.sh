@@ -5,7 +5,8 @@
 # parked, ignition on, engaged driving with a lead car, a lane change, a
 # speed limit, a sharp bend, alerts, a disengagement and parking again.
 # Without a DISPLAY it starts its own virtual screen and writes a
-# screenshot every few seconds. Ctrl-C stops everything it started.
+# screenshot every few seconds. Ctrl-C stops everything it started, and so
+# does Power Off in the settings; Reboot starts the interface again.
 #
 #   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]
 #
@@ -142,10 +143,14 @@ for _ in $(seq 100); do
 done
 
 # The interface's own messages go to a log beside the screenshot, so the
-# terminal shows the drive's phases.
+# terminal shows the drive's phases. The process manager starts it again
+# after a language change or a reboot request, and ends the run on a
+# power-off request.
+manager="$PWD/tools/ui_manager.sh"
 cd "$BUILD_DIR/selfdrive/ui"
 echo "run: interface messages in $BUILD_DIR/ui.log"
-./ui >"$BUILD_DIR/ui.log" 2>&1 &
+: >"$BUILD_DIR/ui.log"
+bash "$manager" --log "$BUILD_DIR/ui.log" "$params_tool" ./ui &
 pids+=($!)
 UI_PID=$!
 

@@ -26,6 +26,7 @@
 
 #include "common/params.h"
 #include "tools/demo/camera_loop.h"
+#include "tools/demo/device_params.h"
 #include "tools/demo/display_settings.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/offroad_params.h"
@@ -110,6 +111,7 @@ int main(int argc, char **argv) {
   }
   Params params;
   OffroadParams offroad;
+  DeviceParams device(body);
   FeedOptions opt;
   opt.body = body;
   write_display_defaults(params);
@@ -145,6 +147,7 @@ int main(int argc, char **argv) {
       opt.logging_disabled = params.getBool("DisableLogging");
     }
     offroad.update(st.ignition || opt.body, !opt.body && st.t >= script::IGNITION_OFF);
+    device.update(*drive);
     if (&phase_at(st.t) != phase) {
       phase = &phase_at(st.t);
       std::printf("demo_drive: %5.1f s  %s\n", st.t, phase->name);

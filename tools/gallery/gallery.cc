@@ -146,6 +146,21 @@ void prepare_store(const Screen &screen) {
   terms ? (void)params.put("HasAcceptedTerms", "1") : (void)params.remove("HasAcceptedTerms");
   training ? (void)params.put("CompletedTrainingVersion", "1") : (void)params.remove("CompletedTrainingVersion");
   prepare_driving_settings(screen);
+  // The settings screens show the driver camera row and a calibrated device.
+  const bool settings = screen.action == Screen::SETTINGS || screen.action == Screen::SETTINGS_CALIBRATION ||
+                        screen.action == Screen::SETTINGS_END || screen.action == Screen::LANGUAGE;
+  params.putBool("qx_dm", settings);
+  if (settings) {
+    params.put("CalibrationParams", calibration_params(DemoDrive{}));
+  } else {
+    params.remove("CalibrationParams");
+  }
+  // One screen with a car pinned: its name on the car button, "&" and all.
+  if (screen.action == Screen::SETTINGS_END) {
+    params.put("qx_car_assigned", "Farrow & Quill Coupé");
+  } else {
+    params.remove("qx_car_assigned");
+  }
   if (screen.action == Screen::ALERTS) {
     params.put("Offroad_ConnectivityNeeded",
                R"({"text": "Connect to the internet to check for updates. Driving assistance stays off until an )"
@@ -235,6 +250,22 @@ QImage open_network(MainWindow *window, Screen::Action action) {
     if (b->text() == "OPEN") b->click();
   }
   return image;
+}
+
+// Opens the description of the settings row whose button reads `button`.
+void open_description(QWidget *top, const QString &button) {
+  for (ButtonControl *row : top->findChildren<ButtonControl *>()) {
+    if (row->isVisible() && row->text() == button) {
+      // The row's other button is its title.
+      for (QPushButton *title : row->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (title->text() != button) {
+          title->click();
+          return;
+        }
+      }
+    }
+  }
+  fprintf(stderr, "screen_gallery: no row with a %s button\n", qPrintable(button));
 }
 
 // Scrolls the terms view to the end of its text.
@@ -383,6 +414,8 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
+  // English chosen, as the language dialog shows it.
+  params.put("LanguageSetting", "main_en");
   AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
   // The pairing code's token from a fixed clock and no key: the same code
   // every time.
@@ -519,6 +552,22 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::HOME_EXPERIMENTAL:
       click_button(home, QObject::tr("Close"));
       break;
+    case Screen::SETTINGS_CALIBRATION:
+      emit home->openSettings();
+      pump(50);
+      open_description(window.get(), QObject::tr("RESET"));
+      break;
+    case Screen::SETTINGS_END:
+      emit home->openSettings();
+      pump(50);
+      for (ScrollView *view : window->findChildren<ScrollView *>()) {
+        if (view->isVisible()) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+      }
+      break;
+    case Screen::LANGUAGE:
+      emit home->openSettings();
+      pump(50);
+      return render_dialog(window.get(), QObject::tr("CHANGE"));
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:
     case Screen::DRIVER_VIEW_STARTING:
@@ -620,6 +669,29 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   }
   QImage image = network_image.isNull() ? grab(shown) : network_image;
   window.reset();
+  pump(50);
+  return image;
+}
+
+QImage Gallery::render_dialog(QWidget *top, const QString &button) {
+  // The dialog runs its own event loop: pictured and closed from inside it.
+  // It is a window of its own over the top one: taken from the screen.
+  QImage image;
+  QTimer::singleShot(300, top, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      fprintf(stderr, "screen_gallery: %s opened no dialog\n", qPrintable(button));
+      return;
+    }
+    pump(200);
+    const QRect r = top->frameGeometry();
+    image = top->screen()
+                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+    dialog->close();
+  });
+  click_button(top, button);
   pump(50);
   return image;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tools/demo/camera_feed.h"
+#include "tools/demo/device_params.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/offroad_params.h"
 #include "tools/gallery/screens.h"
@@ -39,11 +40,14 @@ class Gallery {
   void settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOptions &opt);
   // The window's pixels as the display shows them.
   QImage grab(QWidget *top);
+  // The dialog that the visible button showing `button` opens, over `top`.
+  QImage render_dialog(QWidget *top, const QString &button);
   // A screen of the controls page: the page, or one of its dialogs over it.
   QImage render_controls(const Screen &screen, QSize size);
 
   FeedPublisher publisher_;
   CameraFeed camera_;
   OffroadParams offroad_;
+  DeviceParams device_;
   uint32_t road_frame_ = 0, driver_frame_ = 0;
 };

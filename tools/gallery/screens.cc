@@ -94,6 +94,11 @@ const std::vector<Screen> SCREENS = {
      Screen::SETTINGS_PANEL_MID, 6},
     {"settings_qx_controls_end", "QX - Controls: longitudinal, end-to-end", 174, Screen::SETTINGS_PANEL_END, 6},
     {"settings_qx_controls_de", "QX - Controls in German", 174, Screen::SETTINGS_PANEL_DE, 6},
+    // Settings, Device panel (the driver camera row shown).
+    {"settings_calibration", "Settings: where the calibrated device points", 174, Screen::SETTINGS_CALIBRATION},
+    {"language", "Settings: choosing the language", 174, Screen::LANGUAGE},
+    {"settings_power", "Settings: the Device panel's end, Reboot and Power Off; a car pinned", 174,
+     Screen::SETTINGS_END},
 };
 
 bool select_screens(const std::string &names, std::vector<Screen> *out, std::string *bad) {

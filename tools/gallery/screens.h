@@ -50,6 +50,10 @@ struct Screen {
     HOME_EXPERIMENTAL,    // the offroad home in experimental mode (notice closed)
     NETWORK,               // the settings' network panel, no NetworkManager on the bus
     WIFI,                  // its Wi-Fi list from a stand-in NetworkManager, one network connected
+    // Settings, Device panel:
+    SETTINGS_CALIBRATION,  // Reset Calibration's description open
+    SETTINGS_END,          // scrolled to its end: Reboot and Power Off
+    LANGUAGE,              // the language dialog open
   };
   // What the backend last told the device (its cached replies, replayed at
   // start), for the account and statistics panels.

@@ -284,6 +284,133 @@
     </message>
 </context>
 <context>
+    <name>DevicePanel</name>
+    <message>
+        <source>lanvik requires the device to be mounted within 4° left or right and within 5° up or 8° down. lanvik is continuously calibrating, resetting is rarely required.</source>
+        <translation>lanvik erfordert, dass das Gerät höchstens 4° nach links oder rechts und höchstens 5° nach oben oder 8° nach unten geneigt montiert ist. lanvik kalibriert sich fortlaufend, ein Zurücksetzen ist selten nötig.</translation>
+    </message>
+    <message>
+        <source> Your device is pointed %1° %2 and %3° %4.</source>
+        <translation> Dein Gerät ist %1° nach %2 und %3° nach %4 ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Dongle ID</source>
+        <translation>Dongle-ID</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Driver Camera</source>
+        <translation>Fahrerkamera</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>VORSCHAU</translation>
+    </message>
+    <message>
+        <source>Preview the driver facing camera to ensure that driver monitoring has good visibility. (vehicle must be off)</source>
+        <translation>Zeige die Fahrerkamera an, um sicherzustellen, dass die Fahrerüberwachung gute Sicht hat. (Fahrzeug muss ausgeschaltet sein)</translation>
+    </message>
+    <message>
+        <source>Reset Calibration</source>
+        <translation>Kalibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset calibration?</source>
+        <translation>Möchtest du die Kalibrierung wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Review Training Guide</source>
+        <translation>Einführung wiederholen</translation>
+    </message>
+    <message>
+        <source>REVIEW</source>
+        <translation>ANSEHEN</translation>
+    </message>
+    <message>
+        <source>Review the rules, features, and limitations of lanvik</source>
+        <translation>Sieh dir die Regeln, Funktionen und Grenzen von lanvik noch einmal an</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to review the training guide?</source>
+        <translation>Möchtest du die Einführung wirklich noch einmal ansehen?</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>ÄNDERN</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Select a language</source>
+        <translation>Wähle eine Sprache</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please try again.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot?</source>
+        <translation>Möchtest du wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>Disengage to Reboot</source>
+        <translation>Zum Neustarten bitte deaktivieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to power off?</source>
+        <translation>Möchtest du wirklich ausschalten?</translation>
+    </message>
+    <message>
+        <source>Disengage to Power Off</source>
+        <translation>Zum Ausschalten bitte deaktivieren</translation>
+    </message>
+</context>
+<context>
     <name>DriveStats</name>
     <message>
         <source>ALL TIME</source>
@@ -1281,19 +1408,19 @@ Jetzt neu starten?</translation>
     <name>SettingsWindow</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished" />
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Toggles</source>
-        <translation type="unfinished" />
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Software</source>
@@ -1301,23 +1428,23 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>QX - General</source>
-        <translation type="unfinished" />
+        <translation>QX - Allgemein</translation>
     </message>
     <message>
         <source>QX - Controls</source>
-        <translation type="unfinished" />
+        <translation>QX - Steuerung</translation>
     </message>
     <message>
         <source>QX - UI</source>
-        <translation type="unfinished" />
+        <translation>QX - Oberfläche</translation>
     </message>
     <message>
         <source>QX - Cars</source>
-        <translation type="unfinished" />
+        <translation>QX - Fahrzeuge</translation>
     </message>
     <message>
         <source>QX - Maps</source>
-        <translation type="unfinished" />
+        <translation>QX - Karten</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,133 @@
     </message>
 </context>
 <context>
+    <name>DevicePanel</name>
+    <message>
+        <source>lanvik requires the device to be mounted within 4° left or right and within 5° up or 8° down. lanvik is continuously calibrating, resetting is rarely required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Your device is pointed %1° %2 and %3° %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dongle ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Driver Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview the driver facing camera to ensure that driver monitoring has good visibility. (vehicle must be off)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to reset calibration?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Review Training Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REVIEW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Review the rules, features, and limitations of lanvik</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to review the training guide?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The language could not be saved. Please try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to reboot?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disengage to Reboot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to power off?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disengage to Power Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DriveStats</name>
     <message>
         <source>ALL TIME</source>

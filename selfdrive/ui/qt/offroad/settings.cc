@@ -47,7 +47,10 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QFrame(parent) {
 
   car_btn = new QPushButton;
   car_btn->setObjectName("carSelectionBtn");
-  car_btn->setStyleSheet("margin-right: 30px; background-color: #364DEF;");
+  // A flat face (a background colour alone leaves the platform style's
+  // shaded button around it), as wide as the button: a margin would narrow
+  // it and move it off the panels' centre.
+  car_btn->setStyleSheet("background-color: #364DEF; border: none;");
   car_btn->setFixedSize(1250, 80);
   updateCarButton();
 
@@ -150,9 +153,10 @@ QWidget *SettingsWindow::panel(int index) const {
 }
 
 void SettingsWindow::updateCarButton() {
-  // Plain text: car names come from a list other processes write.
+  // Car names come from a list other processes write: a button shows its
+  // text as plain text, but takes a single "&" for a shortcut marker.
   const QString car = QString::fromStdString(Params().get("qx_car_assigned"));
-  car_btn->setText(car.isEmpty() ? "-" : car);
+  car_btn->setText(car.isEmpty() ? "-" : QString(car).replace("&", "&&"));
 }
 
 void SettingsWindow::setCurrentPanel(int index, const QString &param) {

@@ -1,0 +1,24 @@
+// The stored calibration (CalibrationParams, written by another process):
+// whatever the bytes, the Device panel's description never fails hard, it
+// always starts with the mounting limits, and where it adds the device's
+// direction, the degrees are whole numbers.
+//
+// Input: the stored bytes.
+
+#include <QRegularExpression>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "selfdrive/ui/qt/offroad/calibration_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static const QString base = calibrationDescription("");
+  static const QRegularExpression pointed(
+      QRegularExpression::anchoredPattern(" Your device is pointed \\d+° (up|down) and \\d+° (left|right)\\."));
+  const QString desc = calibrationDescription(std::string(reinterpret_cast<const char *>(data), size));
+  if (!desc.startsWith(base)) __builtin_trap();
+  const QString rest = desc.mid(base.size());
+  if (!rest.isEmpty() && !pointed.match(rest).hasMatch()) __builtin_trap();
+  return 0;
+}
