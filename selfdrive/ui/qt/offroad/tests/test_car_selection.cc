@@ -87,7 +87,7 @@ TEST_F(CarSelectionTest, TapStoresTheChoiceAndCloses) {
     const char *stored;
     QString button;
   } taps[] = {
-      {2, "Fir & Pine <i>GT</i>", "Fir & Pine <i>GT</i>"},
+      {2, "Fir & Pine <i>GT</i>", "Fir && Pine <i>GT</i>"},  // "&&" shows one "&"
       {0, "", "-"},  // "-" pins no car
       {1, "Alder Wagon", "Alder Wagon"},
   };

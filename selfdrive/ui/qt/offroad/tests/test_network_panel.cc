@@ -309,7 +309,8 @@ TEST_F(NetworkTest, FailedJoinsAlertAndThePasswordIsNeverLogged) {
 TEST_F(NetworkTest, PanelAndListFollowTheServiceComingAndGoing) {
   TevoNetworkPanel panel(&host);
   panel.show();
-  auto controls = panel.findChildren<ButtonControl *>();
+  // Wi-Fi and tethering come first; the SSH rows follow them.
+  auto controls = panel.findChildren<ButtonControl *>().mid(0, 2);
   ASSERT_EQ(controls.size(), 2);
   auto rowState = [](ButtonControl *c) {
     QString value;
