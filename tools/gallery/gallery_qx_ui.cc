@@ -60,7 +60,7 @@ void prepare(const Screen &screen) {
   params.putBool("qx_mapd", true);
   params.putBool("SpeedLimitControl", true);
   const std::string name = screen.name;
-  const bool region = name != "qx_maps";
+  const bool region = name != "settings_qx_maps";
   params.putBool("OsmLocal", region);
   params.put("OsmLocationTitle", region ? "Canada" : "");
   params.put("OsmLocationName", region ? "canada" : "");
