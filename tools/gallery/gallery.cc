@@ -44,6 +44,15 @@
 #include "system/hardware/pc/network_manager.h"
 #include "system/hardware/pc/tests/nm_mock.h"
 
+void pump(int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  } while (t.elapsed() < ms);
+}
+
 namespace {
 
 // Ticks before a picture: more than the road view's slowest refresh (every
@@ -58,16 +67,6 @@ const int MAX_BAR_PAINTS = 40;
 const int BODY_SETTLE_TICKS = 700;
 // The time the road view's clock bar shows in every picture.
 const QDateTime PINNED_CLOCK(QDate(2026, 6, 12), QTime(14, 32, 7));
-
-// Runs the event loop for a while, so queued signals and paints get done.
-void pump(int ms) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  } while (t.elapsed() < ms);
-}
 
 std::vector<CameraWidget *> visible_cameras(QWidget *top) {
   std::vector<CameraWidget *> views;

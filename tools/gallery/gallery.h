@@ -14,6 +14,9 @@
 
 class UIState;
 
+// Runs the event loop for a while, so queued signals and paints get done.
+void pump(int ms);
+
 // Renders the interface at moments of the demo drive. It plays the rest of
 // the device in-process: the drive's messages on the bus, its road and
 // driver pictures from a camera server, and the parameters a parked car

@@ -24,17 +24,9 @@
 #include "selfdrive/ui/ui.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
+#include "tools/gallery/gallery.h"
 
 namespace {
-
-void pump(int ms) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  } while (t.elapsed() < ms);
-}
 
 // What the screen's window (and any dialog over it) shows.
 QImage shoot(QWidget *window) {

@@ -15,6 +15,7 @@
 
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
+#include "selfdrive/ui/qt/widgets/tests/dialog_answer.h"
 #include "tavlo/car.capnp.h"
 
 // CarParams as the car interface stores them (CarParamsPersistent).
@@ -60,26 +61,3 @@ inline void tap(Toggle *t) {
   QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(t, &release);
 }
-
-// Answers the next modal dialog, if one opens, with the button showing
-// `button`; tells whether one was shown.
-class DialogAnswer : public QObject {
- public:
-  explicit DialogAnswer(const QString &button) : button_(button) { poll(); }
-  bool shown = false;
-
- private:
-  void poll() {
-    QTimer::singleShot(0, this, [this] {
-      QWidget *modal = QApplication::activeModalWidget();
-      if (!modal) return poll();
-      shown = true;
-      for (QPushButton *b : modal->findChildren<QPushButton *>()) {
-        if (b->isVisible() && b->text() == button_) return b->click();
-      }
-      ADD_FAILURE() << "no button " << button_.toStdString();
-      static_cast<QDialog *>(modal)->reject();
-    });
-  }
-  QString button_;
-};

@@ -20,25 +20,9 @@
 #include "selfdrive/ui/qt/offroad/calibration_text.h"
 #include "selfdrive/ui/qt/offroad/device_panel.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
+#include "selfdrive/ui/qt/widgets/tests/refuse_writes.h"
 #include "selfdrive/ui/ui.h"
 #include "tavlo/messaging/socketmaster.h"
-
-namespace {
-
-// A store that refuses every write: value files fail to sync, so nothing
-// is renamed into place (what a read-only or full store does to a write).
-bool g_refuse_writes = false;
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  struct stat st;
-  if (g_refuse_writes && fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-    errno = EROFS;
-    return -1;
-  }
-  return int(syscall(SYS_fsync, fd));
-}
 
 namespace {
 

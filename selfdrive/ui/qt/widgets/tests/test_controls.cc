@@ -21,23 +21,8 @@
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
-
-namespace {
-
-// A store that refuses every write: value files fail to sync, so nothing
-// is renamed into place (what a read-only or full store does to a write).
-bool g_refuse_writes = false;
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  struct stat st;
-  if (g_refuse_writes && fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-    errno = EROFS;
-    return -1;
-  }
-  return int(syscall(SYS_fsync, fd));
-}
+#include "selfdrive/ui/qt/widgets/tests/dialog_answer.h"
+#include "selfdrive/ui/qt/widgets/tests/refuse_writes.h"
 
 namespace {
 
@@ -55,33 +40,6 @@ void tap(Toggle *t) {
   QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(t, &release);
 }
-
-// Answers the next modal dialog by clicking its button with that text, and
-// tells whether one was shown.
-class DialogAnswer : public QObject {
- public:
-  explicit DialogAnswer(const QString &button) : button_(button) { poll(); }
-  bool shown = false;
-  QString text;  // the dialog's prompt and buttons, as plain strings
-
- private:
-  void poll() {
-    QTimer::singleShot(0, this, [this] {
-      QWidget *modal = QApplication::activeModalWidget();
-      if (!modal) return poll();
-      shown = true;
-      for (QPushButton *b : modal->findChildren<QPushButton *>()) {
-        text += b->text() + "|";
-      }
-      for (QPushButton *b : modal->findChildren<QPushButton *>()) {
-        if (b->isVisible() && b->text() == button_) return b->click();
-      }
-      ADD_FAILURE() << "no button " << button_.toStdString() << " in " << text.toStdString();
-      static_cast<QDialog *>(modal)->reject();
-    });
-  }
-  QString button_;
-};
 
 class ControlsTest : public ::testing::Test {
  protected:
