@@ -181,11 +181,12 @@ TEST_F(Kelvo, QrCodeReadsBackInBothForms) {
   w.resize(600, 600);
   w.refresh();
   QString custom = decodeQr(w.grab().toImage(), dir);
-  QStringList parts = custom.split("--");
-  ASSERT_EQ(parts.size(), 3) << custom.toStdString();
-  EXPECT_EQ(parts[0], "356938035643809");
-  EXPECT_EQ(parts[1], "SER42");
-  EXPECT_TRUE(tokenPayload(parts[2])["pair"].toBool());
+  // The token is base64url and may itself contain "--": only the first two separate.
+  const int a = custom.indexOf("--"), b = custom.indexOf("--", a + 2);
+  ASSERT_TRUE(a > 0 && b > a) << custom.toStdString();
+  EXPECT_EQ(custom.left(a), "356938035643809");
+  EXPECT_EQ(custom.mid(a + 2, b - a - 2), "SER42");
+  EXPECT_TRUE(tokenPayload(custom.mid(b + 2))["pair"].toBool());
 }
 
 TEST_F(Kelvo, QrCodeLimits) {
