@@ -28,6 +28,7 @@ int main(int argc, char *argv[]) {
   QApplication a(argc, argv);
   initResources();
   installQuitOnSignal();
+  fitSurfaceFormatToRenderer();
   a.installTranslator(&translator);
 
   MainWindow w;

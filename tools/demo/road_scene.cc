@@ -25,10 +25,17 @@ const double GRAVEL_WIDTH = 0.5;  // m between asphalt and grass
 const double GRID = 0.05;         // m, spacing of the per-frame road table
 const double FOG_DISTANCE = 900;  // m, distance at which fog reaches 1 - 1/e
 
+// floor() for the road's coordinates (far inside the int64 range). The
+// library's is a call on x86-64 without SSE4.1, and each pixel takes several.
+inline double floor_of(double x) {
+  const double t = static_cast<double>(static_cast<int64_t>(x));
+  return t > x ? t - 1 : t;
+}
+
 // Fraction of [a0, a1] covered by dashes of DASH_LENGTH every DASH_PERIOD.
 double dash_cover(double a0, double a1) {
   auto cumulative = [](double a) {
-    const double k = std::floor(a / DASH_PERIOD);
+    const double k = floor_of(a / DASH_PERIOD);
     return k * DASH_LENGTH + std::min(a - k * DASH_PERIOD, DASH_LENGTH);
   };
   return (cumulative(a1) - cumulative(a0)) / (a1 - a0);
@@ -48,17 +55,39 @@ double cell_noise(int64_t i, int64_t j) {
   return double(h & 0xFFFF) * (1.0 / 32767.5) - 1.0;
 }
 
-// Value noise interpolated smoothly between integer cells, in [-1, 1].
-double smooth_noise(double a, double b) {
-  const double fa = std::floor(a), fb = std::floor(b);
-  const int64_t ia = static_cast<int64_t>(fa), ib = static_cast<int64_t>(fb);
-  double ta = a - fa, tb = b - fb;
-  ta = ta * ta * (3 - 2 * ta);
-  tb = tb * tb * (3 - 2 * tb);
-  const double n00 = cell_noise(ia, ib), n10 = cell_noise(ia + 1, ib);
-  const double n01 = cell_noise(ia, ib + 1), n11 = cell_noise(ia + 1, ib + 1);
-  return (n00 + (n10 - n00) * ta) + ((n01 + (n11 - n01) * ta) - (n00 + (n10 - n00) * ta)) * tb;
-}
+// The texture's noise cells. Along a pixel row the cells change only every
+// few pixels, so the hashes of the last cell are kept.
+class Grain {
+ public:
+  // Value noise interpolated smoothly between integer cells, in [-1, 1].
+  double smooth(double a, double b) {
+    const double fa = floor_of(a), fb = floor_of(b);
+    const int64_t ia = static_cast<int64_t>(fa), ib = static_cast<int64_t>(fb);
+    if (ia != smooth_a_ || ib != smooth_b_ || !smooth_set_) {
+      n00_ = cell_noise(ia, ib), n10_ = cell_noise(ia + 1, ib);
+      n01_ = cell_noise(ia, ib + 1), n11_ = cell_noise(ia + 1, ib + 1);
+      smooth_a_ = ia, smooth_b_ = ib, smooth_set_ = true;
+    }
+    double ta = a - fa, tb = b - fb;
+    ta = ta * ta * (3 - 2 * ta);
+    tb = tb * tb * (3 - 2 * tb);
+    const double near = n00_ + (n10_ - n00_) * ta;
+    return near + ((n01_ + (n11_ - n01_) * ta) - near) * tb;
+  }
+  // One cell's value, in [-1, 1].
+  double cell(int64_t i, int64_t j) {
+    if (i != cell_i_ || j != cell_j_ || !cell_set_) {
+      cell_value_ = cell_noise(i, j);
+      cell_i_ = i, cell_j_ = j, cell_set_ = true;
+    }
+    return cell_value_;
+  }
+
+ private:
+  bool smooth_set_ = false, cell_set_ = false;
+  int64_t smooth_a_ = 0, smooth_b_ = 0, cell_i_ = 0, cell_j_ = 0;
+  double n00_ = 0, n10_ = 0, n01_ = 0, n11_ = 0, cell_value_ = 0;
+};
 
 // The per-frame first guess of the along-road distance by forward
 // distance, on a fine grid.
@@ -78,7 +107,8 @@ struct Surface {
   double grain;                   // luma added by the texture
 };
 
-Surface surface(double d, double along, double w, double f, bool detail) {
+Surface surface(double d, double along, double w, double f, Grain *grain) {
+  const bool detail = grain != nullptr;
   Surface s{1, 0, 0, 1, 0};
   const double ad = std::fabs(d);
   const double edge = road_edge_d(1);
@@ -89,19 +119,19 @@ Surface surface(double d, double along, double w, double f, bool detail) {
     // Mowing stripes, faded out where a pixel spans several of them.
     if (detail && f < 7.0) {
       const double fade = 1.0 - f * (1.0 / 7.0);
-      s.stripe += (along - 14.0 * std::floor(along / 14.0) < 7.0 ? 0.055 : -0.055) * fade;
+      s.stripe += (along - 14.0 * floor_of(along / 14.0) < 7.0 ? 0.055 : -0.055) * fade;
     }
   }
   if (!detail || s.asphalt == 0) return s;
   // Texture that travels with the road: soft patches and a fine grain,
   // each faded out where a pixel spans several of its cells.
-  if (f < 2.0) s.grain += 5.0 * (1.0 - f * 0.5) * smooth_noise(along * 0.5, d * 2.0);
+  if (f < 2.0) s.grain += 5.0 * (1.0 - f * 0.5) * grain->smooth(along * 0.5, d * 2.0);
   const double fine = 1.0 - std::max(w * (1.0 / 0.04), f * (1.0 / 0.1));
   if (fine > 0) {
     s.grain +=
-        3.0 * fine * cell_noise(static_cast<int64_t>(std::floor(along * 10)), static_cast<int64_t>(std::floor(d * 25)));
+        3.0 * fine * grain->cell(static_cast<int64_t>(floor_of(along * 10)), static_cast<int64_t>(floor_of(d * 25)));
   }
-  const int b = std::clamp(static_cast<int>(std::floor(d * (1.0 / LANE_WIDTH) + 2.5)), 0, BOUNDARY_COUNT - 1);
+  const int b = std::clamp(static_cast<int>(floor_of(d * (1.0 / LANE_WIDTH) + 2.5)), 0, BOUNDARY_COUNT - 1);
   const double bd = boundary_d(b);
   if (std::fabs(d - bd) >= (w + LINE_WIDTH) / 2) return s;
   s.paint = overlap(d - w / 2, d + w / 2, bd - LINE_WIDTH / 2, bd + LINE_WIDTH / 2);
@@ -169,6 +199,13 @@ RoadScene::RoadScene() {
       backdrop_y_[i] = to_byte(backdrop(luma_ground_[i]).y);
     }
   }
+  // Rows of open sky, above the highest hill: the backdrop, copied whole.
+  auto plain_sky = [](const Ground *row, int n) {
+    return std::all_of(row, row + n, [](const Ground &g) { return g.x < 0 && g.fog >= HILLS_MAX; });
+  };
+  for (int v = 0; v < ROAD_FRAME_H; v++) {
+    luma_sky_row_.push_back(plain_sky(&luma_ground_[size_t(v) * ROAD_FRAME_W], ROAD_FRAME_W));
+  }
   const int cw = ROAD_FRAME_W / 2;
   const size_t chroma_size = size_t(cw) * (ROAD_FRAME_H / 2);
   chroma_ground_.resize(chroma_size);
@@ -182,35 +219,57 @@ RoadScene::RoadScene() {
       backdrop_u_[i] = to_byte(c.u);
       backdrop_v_[i] = to_byte(c.v);
     }
+    chroma_sky_row_.push_back(plain_sky(&chroma_ground_[size_t(v) * cw], cw));
+  }
+}
+
+void RoadScene::road_row(const RoadView &view, const std::vector<float> &table, const Ground *g, int n, RoadPos *out) {
+  const double reach = view.reach();
+  const int last = static_cast<int>(table.size()) - 1;
+  // Exact position of pixel u; guess is the along-road distance of a
+  // neighbour on the road, or negative.
+  auto exact = [&](int u, double guess) {
+    RoadPos &p = out[u];
+    p.ok = g[u].x >= 0 && g[u].x < reach &&
+           view.refine(g[u].x, g[u].y, guess >= 0 ? guess : table[std::min(last, static_cast<int>(g[u].x / GRID))],
+                       &p.ds, &p.d, guess >= 0 ? 1 : 2);
+  };
+  exact(0, -1);
+  for (int a = 0; a < n - 1;) {
+    const int b = std::min(n - 1, a + SPAN);
+    exact(b, out[a].ok ? out[a].ds : -1);
+    if (out[a].ok && out[b].ok) {
+      // Ground to ground: the mapping is smooth, a straight line between
+      // the ends is well under a pixel's footprint off.
+      const double k = 1.0 / (b - a);
+      for (int u = a + 1; u < b; u++) {
+        const double t = (u - a) * k;
+        out[u] = {out[a].ds + (out[b].ds - out[a].ds) * t, out[a].d + (out[b].d - out[a].d) * t,
+                  g[u].x >= 0 && g[u].x < reach};
+      }
+    } else {
+      // The horizon or the end of the described road lies in between.
+      for (int u = a + 1; u < b; u++) exact(u, out[u - 1].ok ? out[u - 1].ds : -1);
+    }
+    a = b;
   }
 }
 
 void RoadScene::render(const DemoDrive &drive, uint8_t *y_plane, uint8_t *u_plane, uint8_t *v_plane) const {
   const RoadView view = drive.view();
   const std::vector<float> table = ds_table(view);
-  const double reach = view.reach();
-  const int last = static_cast<int>(table.size()) - 1;
-  const int cw = ROAD_FRAME_W / 2;
+  const double s_car = view.s_car();
+  const int cw = ROAD_FRAME_W / 2, ch = ROAD_FRAME_H / 2;
   const Yuv asphalt = to_yuv(ASPHALT), gravel = to_yuv(GRAVEL), grass = to_yuv(GRASS), paint = to_yuv(PAINT),
             haze = to_yuv(HAZE);
-
-  // The surface under ground point g for a pixel px road-plane pixels
-  // wide; false where the described road ends.
-  // Along a row the along-road distance changes little: the previous
-  // pixel's is a close guess and one Newton step is enough.
-  double guess = -1;
-  auto surface_at = [&](const Ground &g, double px, bool detail, Surface *out) {
-    double ds, d;
-    if (!view.refine(g.x, g.y, guess >= 0 ? guess : table[std::min(last, static_cast<int>(g.x / GRID))], &ds, &d,
-                     guess >= 0 ? 1 : 2)) {
-      guess = -1;
-      return false;
-    }
-    guess = ds;
-    const double w = std::max(1e-3, px * g.x / FOCAL);
-    const double f = std::max(1e-3, px * g.x * g.x / (FOCAL * CAMERA_HEIGHT));
-    *out = surface(d, view.s_car() + ds, w, f, detail);
-    return true;
+  // The surface under a pixel px road-plane pixels wide.
+  auto surface_at = [&](const Ground &g, const RoadPos &p, double px, Grain *grain) {
+    // Reciprocals: a division per pixel costs more than the rest of the
+    // footprint.
+    const double per_focal = 1.0 / FOCAL, per_focal_height = 1.0 / (FOCAL * CAMERA_HEIGHT);
+    const double w = std::max(1e-3, px * g.x * per_focal);
+    const double f = std::max(1e-3, px * g.x * g.x * per_focal_height);
+    return surface(p.d, s_car + p.ds, w, f, grain);
   };
 
   // The hills on the horizon turn with the car.
@@ -229,29 +288,46 @@ void RoadScene::render(const DemoDrive &drive, uint8_t *y_plane, uint8_t *u_plan
     return nullptr;
   };
 
-  for (size_t i = 0; i < luma_ground_.size(); i++) {
-    if (i % ROAD_FRAME_W == 0) guess = -1;
-    const Ground &g = luma_ground_[i];
-    Surface s;
-    if (g.x < 0 || g.x >= reach || !surface_at(g, 1.0, true, &s)) {
-      const Yuv *hill = hill_at(g, static_cast<int>(i % ROAD_FRAME_W));
-      y_plane[i] = hill ? to_byte(hill->y) : backdrop_y_[i];
+  std::vector<RoadPos> pos(ROAD_FRAME_W);
+  Grain grain;
+  for (int v = 0; v < ROAD_FRAME_H; v++) {
+    const size_t row = size_t(v) * ROAD_FRAME_W;
+    if (luma_sky_row_[v]) {
+      std::copy_n(&backdrop_y_[row], ROAD_FRAME_W, y_plane + row);
       continue;
     }
-    y_plane[i] = to_byte(shade_channel(s, asphalt.y, gravel.y, grass.y, paint.y, haze.y, g.fog));
+    const Ground *g = &luma_ground_[row];
+    road_row(view, table, g, ROAD_FRAME_W, pos.data());
+    for (int u = 0; u < ROAD_FRAME_W; u++) {
+      if (!pos[u].ok) {
+        const Yuv *hill = hill_at(g[u], u);
+        y_plane[row + u] = hill ? to_byte(hill->y) : backdrop_y_[row + u];
+        continue;
+      }
+      const Surface s = surface_at(g[u], pos[u], 1.0, &grain);
+      y_plane[row + u] = to_byte(shade_channel(s, asphalt.y, gravel.y, grass.y, paint.y, haze.y, g[u].fog));
+    }
   }
-  for (size_t i = 0; i < chroma_ground_.size(); i++) {
-    if (i % cw == 0) guess = -1;
-    const Ground &g = chroma_ground_[i];
-    Surface s;
-    if (g.x < 0 || g.x >= reach || !surface_at(g, 2.0, false, &s)) {
-      const Yuv *hill = hill_at(g, 2 * static_cast<int>(i % cw));
-      u_plane[i] = hill ? to_byte(hill->u) : backdrop_u_[i];
-      v_plane[i] = hill ? to_byte(hill->v) : backdrop_v_[i];
+  for (int v = 0; v < ch; v++) {
+    const size_t row = size_t(v) * cw;
+    if (chroma_sky_row_[v]) {
+      std::copy_n(&backdrop_u_[row], cw, u_plane + row);
+      std::copy_n(&backdrop_v_[row], cw, v_plane + row);
       continue;
     }
-    u_plane[i] = to_byte(shade_channel(s, asphalt.u, gravel.u, grass.u, paint.u, haze.u, g.fog));
-    v_plane[i] = to_byte(shade_channel(s, asphalt.v, gravel.v, grass.v, paint.v, haze.v, g.fog));
+    const Ground *g = &chroma_ground_[row];
+    road_row(view, table, g, cw, pos.data());
+    for (int u = 0; u < cw; u++) {
+      if (!pos[u].ok) {
+        const Yuv *hill = hill_at(g[u], 2 * u);
+        u_plane[row + u] = hill ? to_byte(hill->u) : backdrop_u_[row + u];
+        v_plane[row + u] = hill ? to_byte(hill->v) : backdrop_v_[row + u];
+        continue;
+      }
+      const Surface s = surface_at(g[u], pos[u], 2.0, nullptr);
+      u_plane[row + u] = to_byte(shade_channel(s, asphalt.u, gravel.u, grass.u, paint.u, haze.u, g[u].fog));
+      v_plane[row + u] = to_byte(shade_channel(s, asphalt.v, gravel.v, grass.v, paint.v, haze.v, g[u].fog));
+    }
   }
   paint_lead(drive, y_plane, u_plane, v_plane);
 }

@@ -25,8 +25,22 @@ class RoadScene {
   std::vector<Ground> luma_ground_, chroma_ground_;
   // What shows where there is no described road (sky, distant land).
   std::vector<uint8_t> backdrop_y_, backdrop_u_, backdrop_v_;
+  // Per row: nothing but sky above the hills, the same in every frame.
+  std::vector<bool> luma_sky_row_, chroma_sky_row_;
   // Direction each column looks in, rad to the right of straight ahead.
   std::vector<double> column_azimuth_;
+
+  // A pixel's road position: along-road distance from the car's station
+  // and distance right of the centre line; ok is false off the described
+  // road (sky, land beyond its end).
+  struct RoadPos {
+    double ds, d;
+    bool ok;
+  };
+  // Pixels between exactly computed road positions in a row.
+  static constexpr int SPAN = 16;
+  // Road positions of the n ground points of one pixel row.
+  static void road_row(const RoadView &view, const std::vector<float> &table, const Ground *g, int n, RoadPos *out);
 
   void paint_lead(const DemoDrive &drive, uint8_t *y, uint8_t *u, uint8_t *v) const;
 };

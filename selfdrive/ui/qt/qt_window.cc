@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <cmath>
 
 #include "common/swaglog.h"
@@ -58,6 +62,39 @@ void setQtSurfaceFormat() {
   QSurfaceFormat::setDefaultFormat(fmt);
 }
 
+int surfaceSamplesFor(const QString &renderer) {
+  // Rasterizers that run on the CPU: each sample is shaded and stored there.
+  static const char *software[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"};
+  for (const char *name : software) {
+    if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive)) return 0;
+  }
+  return 16;
+}
+
+void fitSurfaceFormatToRenderer() {
+  QSurfaceFormat fmt = QSurfaceFormat::defaultFormat();
+  bool forced = false;
+  const int wanted = qEnvironmentVariableIntValue("LANVIK_GL_SAMPLES", &forced);
+  QString renderer;
+  if (!forced) {
+    QOpenGLContext ctx;
+    ctx.setFormat(fmt);
+    QOffscreenSurface surface;
+    surface.setFormat(fmt);
+    surface.create();
+    // No OpenGL at all (the offscreen platform): nothing is drawn with it.
+    if (!ctx.create() || !ctx.makeCurrent(&surface)) return;
+    renderer = QString::fromLatin1(reinterpret_cast<const char *>(ctx.functions()->glGetString(GL_RENDERER)));
+    ctx.doneCurrent();
+  }
+  const int samples = forced ? std::max(0, wanted) : surfaceSamplesFor(renderer);
+  LOG("OpenGL surfaces with %d samples (renderer \"%s\"%s)", samples, qPrintable(renderer),
+      forced ? ", LANVIK_GL_SAMPLES" : "");
+  if (samples == fmt.samples()) return;
+  fmt.setSamples(samples);
+  QSurfaceFormat::setDefaultFormat(fmt);
+}
+
 void initApp(int argc, char *argv[]) {
   (void)argc;
   (void)argv;
@@ -87,8 +124,8 @@ void installQuitOnSignal() {
 
 void swagLogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg) {
   static const std::map<QtMsgType, int> levels = {
-      {QtMsgType::QtDebugMsg, CLOUDLOG_DEBUG},       {QtMsgType::QtInfoMsg, CLOUDLOG_INFO},
-      {QtMsgType::QtWarningMsg, CLOUDLOG_WARNING},   {QtMsgType::QtCriticalMsg, CLOUDLOG_ERROR},
+      {QtMsgType::QtDebugMsg, CLOUDLOG_DEBUG},     {QtMsgType::QtInfoMsg, CLOUDLOG_INFO},
+      {QtMsgType::QtWarningMsg, CLOUDLOG_WARNING}, {QtMsgType::QtCriticalMsg, CLOUDLOG_ERROR},
       {QtMsgType::QtFatalMsg, CLOUDLOG_CRITICAL},
   };
   auto it = levels.find(type);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSurfaceFormat>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
@@ -26,12 +27,45 @@ TEST(MainWindowSize, ScaleAndInvertWidth) {
       {1920, "nan", false, {1920, 1080}},   {2160, "1.5", false, {3240, 1620}},
   };
   for (const auto &c : cases) {
-    if (c.scale) qputenv("SCALE", c.scale); else qunsetenv("SCALE");
-    if (c.invert) qputenv("INVERT_WIDTH", ""); else qunsetenv("INVERT_WIDTH");
+    if (c.scale)
+      qputenv("SCALE", c.scale);
+    else
+      qunsetenv("SCALE");
+    if (c.invert)
+      qputenv("INVERT_WIDTH", "");
+    else
+      qunsetenv("INVERT_WIDTH");
     EXPECT_EQ(mainWindowSize(c.screen), c.expected) << c.screen << " " << (c.scale ? c.scale : "-") << " " << c.invert;
   }
   qunsetenv("SCALE");
   qunsetenv("INVERT_WIDTH");
+}
+
+// A software rasterizer gets no multisampling, a GPU the 16 samples.
+TEST(SurfaceFormat, SamplesByRenderer) {
+  const struct {
+    const char *renderer;
+    int samples;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+      {"softpipe", 0},
+      {"Software Rasterizer", 0},
+      {"Google SwiftShader", 0},
+      {"Adreno (TM) 630", 16},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 16},
+      {"", 16},
+  };
+  for (const auto &c : cases) EXPECT_EQ(surfaceSamplesFor(c.renderer), c.samples) << c.renderer;
+
+  // The setting wins; without OpenGL (offscreen) nothing else changes the format.
+  setQtSurfaceFormat();
+  qputenv("LANVIK_GL_SAMPLES", "4");
+  fitSurfaceFormatToRenderer();
+  EXPECT_EQ(QSurfaceFormat::defaultFormat().samples(), 4);
+  qunsetenv("LANVIK_GL_SAMPLES");
+  setQtSurfaceFormat();
+  fitSurfaceFormatToRenderer();
+  EXPECT_EQ(QSurfaceFormat::defaultFormat().samples(), 16);
 }
 
 class MainWindowTest : public ::testing::Test {

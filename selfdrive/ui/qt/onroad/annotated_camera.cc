@@ -218,6 +218,13 @@ void AnnotatedCameraWidget::paintGL() {
     if (fps < 15) LOGW("slow frame rate: %.2f fps", fps);
   }
   prev_draw_t = cur_draw_t;
+  // Cumulative, so a reader can take the difference of any two lines.
+  if (cur_draw_t - stats_log_t >= 10000) {
+    const FrameStats st = frameStats();
+    LOG("road view frames: %llu received, last id %u, %llu painted", (unsigned long long)st.received, st.last_frame_id,
+        (unsigned long long)st.painted);
+    stats_log_t = cur_draw_t;
+  }
 }
 
 void AnnotatedCameraWidget::drawWorldObjects(QPainter &p, UIState *s) {

@@ -180,6 +180,7 @@ class AnnotatedCameraWidget : public CameraWidget {
   std::unique_ptr<PubMaster> pm;
 
   double prev_draw_t = 0;  // ms
+  double stats_log_t = 0;  // ms, last frame statistics line
   FirstOrderFilter fps_filter;
 
   // Blinker and blind-spot bars.

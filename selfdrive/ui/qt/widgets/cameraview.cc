@@ -233,6 +233,7 @@ void CameraWidget::paintGL() {
   } else if (frame_id != prev_frame_id + 1) {
     LOGD("Skipped frame %u", frame_id);
   }
+  if (frame_id != prev_frame_id) frames_painted++;
   prev_frame_id = frame_id;
 
   updateFrameMat();
@@ -383,6 +384,8 @@ void CameraWidget::vipcThread() {
         frames.push_back(std::make_pair(meta_main.frame_id, buf));
         while (frames.size() > FRAME_BUFFER_SIZE) frames.pop_front();
       }
+      frames_received++;
+      last_received_id = meta_main.frame_id;
       emit vipcThreadFrameReceived();
     } else if (!visible) {
       // Hidden and idle: ask the server again on the next pass.

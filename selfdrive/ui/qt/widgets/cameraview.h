@@ -46,6 +46,15 @@ class CameraWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions {
   void setBackgroundColor(const QColor &color) { bg = color; }
   void stopVipcThread();
 
+  // Counts since the view was made, for the frame statistics: frames the
+  // vision thread received, the newest frame id among them, and paints that
+  // showed a frame not shown before.
+  struct FrameStats {
+    uint64_t received = 0, painted = 0;
+    uint32_t last_frame_id = 0;
+  };
+  FrameStats frameStats() const { return {frames_received.load(), frames_painted, last_received_id.load()}; }
+
  signals:
   void clicked();
   void vipcThreadConnected(VisionIpcClient *);
@@ -92,6 +101,9 @@ class CameraWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions {
   std::recursive_mutex frame_lock;
   std::deque<std::pair<uint32_t, VisionBuf *>> frames;
   uint32_t prev_frame_id = 0;
+  std::atomic<uint64_t> frames_received{0};
+  std::atomic<uint32_t> last_received_id{0};
+  uint64_t frames_painted = 0;
 
  protected slots:
   void vipcConnected(VisionIpcClient *vipc_client);

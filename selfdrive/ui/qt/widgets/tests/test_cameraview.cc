@@ -202,6 +202,33 @@ TEST_F(CameraView, SwitchesStreamsOnRequest) {
   EXPECT_TRUE(close_to(w.grabFramebuffer().pixelColor(160, 120), white));
 }
 
+// The statistics behind the road view's "road view frames" log line: a
+// repaint of a frame already shown is no new painted frame.
+TEST_F(CameraView, FrameStatisticsCountNewFramesOnly) {
+  TestCamera w(kName, VISION_STREAM_ROAD, false);
+  w.resize(320, 240);
+  w.show();
+  ASSERT_TRUE(show_frame(w, VISION_STREAM_ROAD, kColours));
+  const CameraWidget::FrameStats before = w.frameStats();
+  EXPECT_EQ(before.last_frame_id, frame_id.load());
+  EXPECT_GE(before.painted, 1u);
+  EXPECT_LE(before.painted, before.received);
+
+  for (int i = 0; i < 3; i++) {
+    send(VISION_STREAM_ROAD, kColours);
+    const uint32_t id = frame_id;
+    ASSERT_TRUE(wait_until([&] {
+      QApplication::processEvents(QEventLoop::AllEvents, 40);
+      return w.lastDrawn() == id;
+    }));
+    w.grabFramebuffer();  // paints the same frame again
+  }
+  const CameraWidget::FrameStats after = w.frameStats();
+  EXPECT_EQ(after.received - before.received, 3u);
+  EXPECT_EQ(after.painted - before.painted, 3u);
+  EXPECT_EQ(after.last_frame_id, frame_id.load());
+}
+
 TEST_F(CameraView, ClosesPromptlyWhileFramesFlow) {
   start_publisher(VISION_STREAM_ROAD);
   auto *w = new TestCamera(kName, VISION_STREAM_ROAD, true);
