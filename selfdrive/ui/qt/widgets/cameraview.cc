@@ -220,7 +220,10 @@ void CameraWidget::updateFrameMat() {
 
 void CameraWidget::paintGL() {
   glClearColor(bg.redF(), bg.greenF(), bg.blueF(), bg.alphaF());
-  glClear(GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+  // Depth with stencil: both share one buffer, and clearing all of it is a
+  // plain fill where stencil alone is a masked write (on a CPU renderer a
+  // pass over every pixel).
+  glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
   // Held through the uploads: the vision thread clears the queue under this
   // lock before it lets the client unmap the buffers.
