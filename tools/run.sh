@@ -158,7 +158,9 @@ if [ -n "$SHOTS" ]; then
   while kill -0 "$UI_PID" 2>/dev/null; do
     sleep 5
     # Keep the last picture of the running interface, not of its shutdown.
-    import -display "$DISPLAY" -window root "$SHOTS.tmp.png" 2>/dev/null && kill -0 "$UI_PID" 2>/dev/null &&
+    # At the lowest priority and the quickest compression: it must not take
+    # the time the interface and the drive need.
+    nice -n 19 import -display "$DISPLAY" -window root -quality 10 "$SHOTS.tmp.png" 2>/dev/null && kill -0 "$UI_PID" 2>/dev/null &&
       mv "$SHOTS.tmp.png" "$SHOTS"
   done
 else

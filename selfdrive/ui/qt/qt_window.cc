@@ -92,7 +92,17 @@ void fitSurfaceFormatToRenderer() {
       forced ? ", LANVIK_GL_SAMPLES" : "");
   if (samples == fmt.samples()) return;
   fmt.setSamples(samples);
+  // Qt warns of any new default format once the shared context exists (it
+  // is made with the application); only the sample count changes here, which
+  // sharing textures between contexts does not depend on.
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &msg) {
+    if (!msg.startsWith(QLatin1String("Warning: Setting a new default format")) && previous) {
+      previous(type, context, msg);
+    }
+  });
   QSurfaceFormat::setDefaultFormat(fmt);
+  qInstallMessageHandler(previous);
 }
 
 void initApp(int argc, char *argv[]) {
