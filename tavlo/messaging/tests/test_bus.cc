@@ -73,11 +73,14 @@ class Delivery {
     sm.update(0);
   }
 
-  // Returns once n more messages have arrived.
+  // Returns once n more messages have arrived. The witness and the
+  // SubMaster receive independently: the pause gives the SubMaster's socket
+  // the same messages, also under a slow sanitizer build (30 ms was not
+  // always enough under TSan).
   void wait(int n) {
     if (!zmq_mode()) return;
     for (int i = 0; i < n; i++) ASSERT_TRUE(receive_within(witness_.get(), 2000)) << service_ << " #" << i;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 
  private:
