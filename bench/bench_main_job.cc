@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "bench/goal.h"
+#include "bench/rss.h"
 #include "common/params.h"
 #include "common/testing/test_env.h"
 
@@ -72,20 +73,14 @@ double cpu_seconds(pid_t pid) {
   return double(utime + stime) / sysconf(_SC_CLK_TCK);
 }
 
-double resident_mb(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(f, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return -1;
-}
-
-pid_t spawn(const std::vector<std::string> &args, int out_fd, int err_fd) {
+// Standard output and error go to out_fd when it is given.
+pid_t spawn(const std::vector<std::string> &args, int out_fd = -1) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&fa, out_fd, STDOUT_FILENO);
-  if (err_fd >= 0) posix_spawn_file_actions_adddup2(&fa, err_fd, STDERR_FILENO);
+  if (out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&fa, out_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&fa, out_fd, STDERR_FILENO);
+  }
   std::vector<char *> argv;
   for (const auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
   argv.push_back(nullptr);
@@ -128,8 +123,7 @@ int measure(int seconds, const std::string &out_path) {
   }
   const std::string demo_log = env.tmp_dir() + "/demo.log";
   const int demo_out = open(demo_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const pid_t demo =
-      spawn({g_build_dir + "/tools/demo/demo_drive", "--start", std::to_string(kDriveStart)}, demo_out, demo_out);
+  const pid_t demo = spawn({g_build_dir + "/tools/demo/demo_drive", "--start", std::to_string(kDriveStart)}, demo_out);
   close(demo_out);
   if (demo < 0) return 1;
   const std::string camera_socket = env.shm_dir() + "/visionipc_camerad";
@@ -144,7 +138,7 @@ int measure(int seconds, const std::string &out_path) {
   setenv("LOGPRINT", "info", 1);
   if (chdir((g_build_dir + "/selfdrive/ui").c_str()) != 0) return 1;
   const auto t0 = Clock::now();
-  const pid_t ui = spawn({g_build_dir + "/selfdrive/ui/ui"}, err[1], err[1]);
+  const pid_t ui = spawn({g_build_dir + "/selfdrive/ui/ui"}, err[1]);
   close(err[1]);
   if (ui < 0) {
     stop(demo);
@@ -159,6 +153,7 @@ int measure(int seconds, const std::string &out_path) {
     if (!done) kill(ui, SIGKILL);
   });
   std::vector<Sample> samples;
+  int first = -1;  // the first sample after the warm-up
   int slow = 0;
   std::string renderer;
   // The interface's log (printed on its standard output), line by line,
@@ -182,18 +177,10 @@ int measure(int seconds, const std::string &out_path) {
     s.demo_cpu = cpu_seconds(demo);
     s.slow_lines = slow;
     samples.push_back(s);
-    if (t >= kWarmupS && samples.size() >= 2) {
-      const Sample *first = nullptr;
-      for (const Sample &x : samples) {
-        if (x.t >= kWarmupS) {
-          first = &x;
-          break;
-        }
-      }
-      if (first != nullptr && s.t - first->t >= seconds - 1) {
-        end_rss = resident_mb(ui);
-        break;
-      }
+    if (first < 0 && t >= kWarmupS) first = int(samples.size()) - 1;
+    if (first >= 0 && s.t - samples[first].t >= seconds - 1) {
+      end_rss = resident_mb(ui);
+      break;
     }
   }
   done = true;
@@ -202,18 +189,11 @@ int measure(int seconds, const std::string &out_path) {
   fclose(log);
   stop(demo);
 
-  const Sample *a = nullptr;
-  for (const Sample &x : samples) {
-    if (x.t >= kWarmupS) {
-      a = &x;
-      break;
-    }
-  }
-  if (a == nullptr || end_rss < 0 || samples.back().t - a->t < 1) {
+  if (first < 0 || end_rss < 0 || samples.back().t - samples[first].t < 1) {
     std::fprintf(stderr, "bench_main_job: the interface gave no frame statistics\n");
     return 1;
   }
-  const Sample &b = samples.back();
+  const Sample *a = &samples[first], &b = samples.back();
   const double wall = b.t - a->t;
   std::ofstream out(out_path);
   out << "seconds=" << wall << "\n"
@@ -241,10 +221,9 @@ Result run_size(int w, int h, int seconds) {
   if (mkdtemp(dir_template) == nullptr) return r;
   const std::string out_path = std::string(dir_template) + "/result";
   const std::string source_dir = LANVIK_SOURCE_DIR;
-  const pid_t pid = spawn(
-      {"/bin/bash", source_dir + "/tools/with_xvfb.sh", "--screen", std::to_string(w) + "x" + std::to_string(h) + "x24",
-       g_self, "--measure", std::to_string(seconds), out_path},
-      -1, -1);
+  const pid_t pid = spawn({"/bin/bash", source_dir + "/tools/with_xvfb.sh", "--screen",
+                           std::to_string(w) + "x" + std::to_string(h) + "x24", g_self, "--measure",
+                           std::to_string(seconds), out_path});
   int status = 1;
   if (pid > 0) waitpid(pid, &status, 0);
   std::ifstream in(out_path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/demo/camera_model.h"
 #include "tools/demo/model_output.h"
@@ -63,10 +64,10 @@ class Grain {
   double smooth(double a, double b) {
     const double fa = floor_of(a), fb = floor_of(b);
     const int64_t ia = static_cast<int64_t>(fa), ib = static_cast<int64_t>(fb);
-    if (ia != smooth_a_ || ib != smooth_b_ || !smooth_set_) {
+    if (ia != smooth_a_ || ib != smooth_b_) {
       n00_ = cell_noise(ia, ib), n10_ = cell_noise(ia + 1, ib);
       n01_ = cell_noise(ia, ib + 1), n11_ = cell_noise(ia + 1, ib + 1);
-      smooth_a_ = ia, smooth_b_ = ib, smooth_set_ = true;
+      smooth_a_ = ia, smooth_b_ = ib;
     }
     double ta = a - fa, tb = b - fb;
     ta = ta * ta * (3 - 2 * ta);
@@ -76,16 +77,17 @@ class Grain {
   }
   // One cell's value, in [-1, 1].
   double cell(int64_t i, int64_t j) {
-    if (i != cell_i_ || j != cell_j_ || !cell_set_) {
+    if (i != cell_i_ || j != cell_j_) {
       cell_value_ = cell_noise(i, j);
-      cell_i_ = i, cell_j_ = j, cell_set_ = true;
+      cell_i_ = i, cell_j_ = j;
     }
     return cell_value_;
   }
 
  private:
-  bool smooth_set_ = false, cell_set_ = false;
-  int64_t smooth_a_ = 0, smooth_b_ = 0, cell_i_ = 0, cell_j_ = 0;
+  // No cell of the road has these indices: the first lookup fills the cache.
+  static constexpr int64_t NONE = INT64_MIN;
+  int64_t smooth_a_ = NONE, smooth_b_ = NONE, cell_i_ = NONE, cell_j_ = NONE;
   double n00_ = 0, n10_ = 0, n01_ = 0, n11_ = 0, cell_value_ = 0;
 };
 
