@@ -223,6 +223,35 @@ TEST_F(RoadSceneTest, LinesMoveWithTheCarAndTheSkyStays) {
   EXPECT_EQ(b.data, c.data);
 }
 
+TEST_F(RoadSceneTest, TextureStaysOnTheRoadWhereThePatternBaseMoves) {
+  // Along-road distances are painted from the last multiple of the pattern
+  // period behind the car. A step of the drive across such a multiple
+  // changes the picture no more than a step elsewhere: in the middle
+  // distance (pixels tenths of a metre long, soft cells of two) the texture
+  // only slides.
+  const double target = 2 * RoadScene::PATTERN_PERIOD;
+  DemoDrive d;
+  d.advance_to(35);
+  ASSERT_LT(d.state().ego.s, target);
+  std::vector<DemoDrive> steps{d};
+  while (d.state().ego.s < target) {
+    d.advance_to(d.state().t + DemoDrive::STEP);
+    steps.push_back(d);
+  }
+  ASSERT_GE(steps.size(), 12u);
+  auto difference = [&](const DemoDrive &a, const DemoDrive &b) {
+    Frame fa = render(a), fb = render(b);
+    int sum = 0;
+    for (int v = 470; v < 520; v++) {
+      for (int u = 300; u < 860; u++) sum += std::abs(fa.luma(u, v) - fb.luma(u, v));
+    }
+    return sum;
+  };
+  const size_t n = steps.size();
+  const int across = difference(steps[n - 2], steps[n - 1]), before = difference(steps[n - 12], steps[n - 11]);
+  EXPECT_LT(across, 2 * before) << "a step elsewhere changes " << before;
+}
+
 TEST_F(RoadSceneTest, LeadCarIsPaintedWhereTheRadarSeesIt) {
   DemoDrive d;
   d.advance_to(50);
