@@ -57,6 +57,9 @@ int main(int argc, char *argv[]) {
   // each picture starts with fresh glyph caches, so text is drawn the same
   // whichever pictures came before it.
   setQtSurfaceFormat();
+  // And the device's camera picture: converted in the shader, whatever the
+  // renderer (the run command converts on the CPU under a software one).
+  if (!qEnvironmentVariableIsSet("LANVIK_CAMERA_YUV")) qputenv("LANVIK_CAMERA_YUV", "gpu");
   QApplication app(argc, argv);
   initResources();
 

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "common/swaglog.h"
+#include "selfdrive/ui/qt/widgets/gl_renderer.h"
 #include "system/hardware/dovra/hardware.h"
 
 namespace {
@@ -63,12 +64,8 @@ void setQtSurfaceFormat() {
 }
 
 int surfaceSamplesFor(const QString &renderer) {
-  // Rasterizers that run on the CPU: each sample is shaded and stored there.
-  static const char *software[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"};
-  for (const char *name : software) {
-    if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive)) return 0;
-  }
-  return 16;
+  // On the CPU each sample is shaded and stored there.
+  return isSoftwareRenderer(renderer) ? 0 : 16;
 }
 
 void fitSurfaceFormatToRenderer() {

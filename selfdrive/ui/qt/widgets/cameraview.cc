@@ -2,10 +2,12 @@
 
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "common/swaglog.h"
+#include "selfdrive/ui/qt/widgets/gl_renderer.h"
 
 namespace {
 
@@ -42,6 +44,35 @@ const char frame_fragment_shader[] =
     "  float b = y + 1.772 * u;\n"
     "  colorOut = vec4(r, g, b, 1.0);\n"
     "}\n";
+
+// The frame converted to RGBA on the CPU (see CameraWidget::cpu_conversion).
+const char rgba_fragment_shader[] =
+    "#version 300 es\n"
+    "#undef lowp\n#undef mediump\n#undef highp\n"
+    "precision mediump float;\n"
+    "uniform sampler2D uTextureY;\n"
+    "in vec2 vTexCoord;\n"
+    "out vec4 colorOut;\n"
+    "void main() {\n"
+    "  colorOut = texture(uTextureY, vTexCoord);\n"
+    "}\n";
+
+// Rows rows of a 4:2:0 frame w wide, from row y0, as RGBA: the shader's
+// conversion in 8.8 fixed point, chroma shared by each 2x2 block.
+void yuvToRgba(const uint8_t *y_plane, const uint8_t *u_plane, const uint8_t *v_plane, int w, int y0, int rows,
+               uint8_t *out) {
+  for (int y = y0; y < y0 + rows; y++) {
+    const uint8_t *yr = y_plane + size_t(y) * w;
+    const uint8_t *ur = u_plane + size_t(y / 2) * (w / 2), *vr = v_plane + size_t(y / 2) * (w / 2);
+    for (int x = 0; x < w; x++, out += 4) {
+      const int luma = yr[x] * 256 + 128, u = ur[x / 2] - 128, v = vr[x / 2] - 128;
+      out[0] = uint8_t(std::clamp((luma + 359 * v) >> 8, 0, 255));
+      out[1] = uint8_t(std::clamp((luma - 88 * u - 183 * v) >> 8, 0, 255));
+      out[2] = uint8_t(std::clamp((luma + 454 * u) >> 8, 0, 255));
+      out[3] = 255;
+    }
+  }
+}
 
 // Driver-frame crop for 1928-wide driver frames.
 const struct {
@@ -93,9 +124,13 @@ CameraWidget::~CameraWidget() {
 void CameraWidget::initializeGL() {
   initializeOpenGLFunctions();
 
+  const QString renderer = QString::fromLatin1(reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
+  const QString mode = qEnvironmentVariable("LANVIK_CAMERA_YUV");
+  cpu_conversion = mode == "cpu" || (mode != "gpu" && isSoftwareRenderer(renderer));
   program = std::make_unique<QOpenGLShaderProgram>(context());
   bool ok = program->addShaderFromSourceCode(QOpenGLShader::Vertex, frame_vertex_shader);
-  ok = ok && program->addShaderFromSourceCode(QOpenGLShader::Fragment, frame_fragment_shader);
+  ok = ok && program->addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                              cpu_conversion ? rgba_fragment_shader : frame_fragment_shader);
   ok = ok && program->link();
   if (!ok) qFatal("camera view shaders: %s", qPrintable(program->log()));
 
@@ -135,8 +170,10 @@ void CameraWidget::initializeGL() {
   program->bind();
   glGenTextures(3, textures);
   program->setUniformValue("uTextureY", 0);
-  program->setUniformValue("uTextureU", 1);
-  program->setUniformValue("uTextureV", 2);
+  if (!cpu_conversion) {
+    program->setUniformValue("uTextureU", 1);
+    program->setUniformValue("uTextureV", 2);
+  }
   program->release();
 
   // A stream may have connected before the context existed.
@@ -248,13 +285,26 @@ void CameraWidget::paintGL() {
   program->bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-  const uint8_t *planes[3] = {frame->y, frame->u, frame->v};
-  for (int i = 0; i < 3; i++) {
-    int w = i == 0 ? texture_width : texture_width / 2;
-    int h = i == 0 ? texture_height : texture_height / 2;
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, textures[i]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_LUMINANCE, GL_UNSIGNED_BYTE, planes[i]);
+  if (cpu_conversion) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures[0]);
+    // A band of rows at a time: the whole frame as RGBA would be another
+    // full-size copy in memory.
+    const int band = int(rgba_band.size() / (size_t(texture_width) * 4));
+    for (int y0 = 0; y0 < texture_height; y0 += band) {
+      const int rows = std::min(band, texture_height - y0);
+      yuvToRgba(frame->y, frame->u, frame->v, texture_width, y0, rows, rgba_band.data());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, texture_width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba_band.data());
+    }
+  } else {
+    const uint8_t *planes[3] = {frame->y, frame->u, frame->v};
+    for (int i = 0; i < 3; i++) {
+      int w = i == 0 ? texture_width : texture_width / 2;
+      int h = i == 0 ? texture_height : texture_height / 2;
+      glActiveTexture(GL_TEXTURE0 + i);
+      glBindTexture(GL_TEXTURE_2D, textures[i]);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_LUMINANCE, GL_UNSIGNED_BYTE, planes[i]);
+    }
   }
   GLenum err = glGetError();
   if (err == GL_NO_ERROR) {
@@ -291,8 +341,14 @@ void CameraWidget::allocateTextures() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     int w = i == 0 ? stream_width : stream_width / 2;
     int h = i == 0 ? stream_height : stream_height / 2;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, w, h, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
+    if (!cpu_conversion) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, w, h, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
+    } else if (i == 0) {
+      // One RGBA texture; the chroma ones stay empty.
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
   }
+  if (cpu_conversion) rgba_band.resize(size_t(stream_width) * 4 * RGBA_BAND_ROWS);
   glBindTexture(GL_TEXTURE_2D, 0);
   GLenum err = glGetError();
   if (err != GL_NO_ERROR) {

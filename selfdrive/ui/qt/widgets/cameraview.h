@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tavlo/visionipc/visionipc_client.h"
 
@@ -82,6 +83,13 @@ class CameraWidget : public QOpenGLWidget, protected QOpenGLExtraFunctions {
   bool zoomed_view;
   GLuint frame_vao = 0, frame_vbo = 0, frame_ibo = 0;
   GLuint textures[3] = {};
+  // On a renderer that runs on the CPU, sampling three textures per pixel
+  // in the shader costs more than converting each frame once: the frame
+  // goes up as one RGBA texture instead. LANVIK_CAMERA_YUV=gpu or =cpu
+  // chooses instead of the renderer.
+  bool cpu_conversion = false;
+  static constexpr int RGBA_BAND_ROWS = 64;
+  std::vector<uint8_t> rgba_band;
   QMatrix4x4 frame_mat;
   std::unique_ptr<QOpenGLShaderProgram> program;
   QColor bg = QColor("#000000");

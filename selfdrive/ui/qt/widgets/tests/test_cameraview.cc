@@ -171,22 +171,28 @@ TEST_F(CameraView, FramesShowTheirColoursInPlace) {
        {640, 240},
        {{{40, 120}, bg}, {{600, 120}, bg}, {{200, 60}, kColours[1]}, {{440, 180}, kColours[2]}}},
   };
+  // Both conversions: in the shader (a GPU) and on the CPU (a software
+  // renderer, which this machine has).
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    TestCamera w(kName, c.type, c.zoom);
-    w.setBackgroundColor(bg);
-    w.resize(c.size);
-    w.show();
-    ASSERT_TRUE(show_frame(w, c.type, kColours));
-    QImage img = w.grabFramebuffer();
-    ASSERT_EQ(img.size(), c.size);
-    for (const Probe &p : c.probes) {
-      QColor got = img.pixelColor(p.at);
-      EXPECT_TRUE(close_to(got, p.colour))
-          << "at " << p.at.x() << "," << p.at.y() << ": got " << got.red() << "," << got.green() << "," << got.blue()
-          << " want " << p.colour.red() << "," << p.colour.green() << "," << p.colour.blue();
+    for (const char *conversion : {"gpu", "cpu"}) {
+      SCOPED_TRACE(std::string(c.what) + ", converted on the " + conversion);
+      qputenv("LANVIK_CAMERA_YUV", conversion);
+      TestCamera w(kName, c.type, c.zoom);
+      w.setBackgroundColor(bg);
+      w.resize(c.size);
+      w.show();
+      ASSERT_TRUE(show_frame(w, c.type, kColours));
+      QImage img = w.grabFramebuffer();
+      ASSERT_EQ(img.size(), c.size);
+      for (const Probe &p : c.probes) {
+        QColor got = img.pixelColor(p.at);
+        EXPECT_TRUE(close_to(got, p.colour))
+            << "at " << p.at.x() << "," << p.at.y() << ": got " << got.red() << "," << got.green() << "," << got.blue()
+            << " want " << p.colour.red() << "," << p.colour.green() << "," << p.colour.blue();
+      }
     }
   }
+  qunsetenv("LANVIK_CAMERA_YUV");
 }
 
 TEST_F(CameraView, SwitchesStreamsOnRequest) {
