@@ -412,10 +412,15 @@ TEST_F(Backend, RepeaterReplaysTheCacheBeforeTheNetwork) {
 }
 
 TEST_F(Backend, RepeaterPollsAfterOnePeriodAndCachesChanges) {
+  QElapsedTimer made;
+  made.start();
   RequestRepeater rep(nullptr, backend().url() + devicePath(), "ApiCache_Device", 1);
   QSignalSpy spy(&rep, &HttpRequest::requestDone);
   QTest::qWait(600);
-  EXPECT_EQ(backend().requests().size(), 0) << "the first request waits one period";
+  // The count first, then the time: on a loaded machine the wait can end
+  // after the period, and only a request seen before it is early.
+  const int early = backend().requests().size();
+  if (made.elapsed() < 950) EXPECT_EQ(early, 0) << "the first request waits one period";
   ASSERT_TRUE(spy.wait(3000));
   EXPECT_TRUE(spy[0][1].toBool());
   std::string first = params.get("ApiCache_Device");
