@@ -416,11 +416,12 @@ TEST_F(Backend, RepeaterPollsAfterOnePeriodAndCachesChanges) {
   made.start();
   RequestRepeater rep(nullptr, backend().url() + devicePath(), "ApiCache_Device", 1);
   QSignalSpy spy(&rep, &HttpRequest::requestDone);
-  QTest::qWait(600);
-  // The count first, then the time: on a loaded machine the wait can end
-  // after the period, and only a request seen before it is early.
+  // A very coarse timer fires on a whole second of the clock, so a 1 s
+  // period can end as soon as 500 ms after the start; nothing may come before.
+  QTest::qWait(300);
+  // The count first, then the time: on a loaded machine the wait can end late.
   const int early = backend().requests().size();
-  if (made.elapsed() < 950) EXPECT_EQ(early, 0) << "the first request waits one period";
+  if (made.elapsed() < 480) EXPECT_EQ(early, 0) << "the first request waits for the timer";
   ASSERT_TRUE(spy.wait(3000));
   EXPECT_TRUE(spy[0][1].toBool());
   std::string first = params.get("ApiCache_Device");
