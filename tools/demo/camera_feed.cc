@@ -25,15 +25,17 @@ void CameraFeed::announce(VisionBuf *buf, uint32_t frame_id, uint64_t sof) {
 void CameraFeed::send_road(const DemoDrive &drive, uint32_t frame_id) {
   const uint64_t sof = nanos_since_boot();
   VisionBuf *buf = server_.get_buffer(VISION_STREAM_ROAD);
-  const size_t size = size_t(ROAD_FRAME_W) * ROAD_FRAME_H * 3 / 2;
-  if (drive.state().t != last_road_t_) {
-    last_road_.resize(size);
-    uint8_t *y = last_road_.data(), *u = y + size_t(ROAD_FRAME_W) * ROAD_FRAME_H;
-    road_.render(drive, y, u, u + size_t(ROAD_FRAME_W) * ROAD_FRAME_H / 4);
+  if (last_road_ == nullptr || drive.state().t != last_road_t_) {
+    // Painted straight into the shared buffer: no second copy of a moving picture.
+    road_.render(drive, buf->y, buf->u, buf->v);
     last_road_t_ = drive.state().t;
+  } else if (buf != last_road_) {
+    // A standing drive repeats the picture still held by the buffer sent
+    // last, which the ring hands out again only after the others.
+    // The buffer's planes are contiguous: Y, then U, then V.
+    memcpy(buf->y, last_road_->y, size_t(ROAD_FRAME_W) * ROAD_FRAME_H * 3 / 2);
   }
-  // The buffer's planes are contiguous: Y, then U, then V.
-  memcpy(buf->y, last_road_.data(), size);
+  last_road_ = buf;
   announce(buf, frame_id, sof);
 }
 

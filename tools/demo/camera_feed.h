@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tavlo/visionipc/visionipc_server.h"
 #include "tools/demo/drive.h"
@@ -29,7 +28,7 @@ class CameraFeed {
 
   VisionIpcServer server_;
   RoadScene road_;
-  std::vector<uint8_t> last_road_;  // the last painted picture ...
-  double last_road_t_ = -1;         // ... and the drive time it shows
+  VisionBuf *last_road_ = nullptr;  // the buffer sent last ...
+  double last_road_t_ = -1;         // ... and the drive time its picture shows
   DriverFace face_;
 };

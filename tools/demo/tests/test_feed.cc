@@ -13,6 +13,8 @@
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
+#include "tavlo/visionipc/visionipc_client.h"
+#include "tools/demo/camera_feed.h"
 #include "tools/demo/camera_model.h"
 #include "tools/demo/feed_publisher.h"
 #include "tools/demo/model_output.h"
@@ -267,4 +269,32 @@ TEST_F(RoadSceneTest, LeadCarIsPaintedWhereTheRadarSeesIt) {
   empty.advance_to(35);
   Frame g = render(empty);
   EXPECT_GT(g.luma(u, v), 88);
+}
+
+TEST_F(RoadSceneTest, CameraFeedSendsTheDrivesPictureInEveryBuffer) {
+  // Moving, then standing for more frames than the ring has buffers (each
+  // repeats the last picture), then moving on: every frame received holds
+  // the picture of the drive's state when it was sent.
+  TestEnv env;
+  CameraFeed feed;
+  ASSERT_TRUE(feed.start());
+  VisionIpcClient client("camerad", VISION_STREAM_ROAD, false);
+  ASSERT_TRUE(client.connect(true));
+  DemoDrive d;
+  uint32_t frame_id = 0;
+  auto check = [&](double t) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame_id + 1 << " t " << t);
+    if (d.state().t != t) d.advance_to(t);
+    const Frame expected = render(d);
+    feed.send_road(d, ++frame_id);
+    VisionIpcBufExtra extra;
+    VisionBuf *buf = client.recv(&extra, 2000);
+    ASSERT_NE(buf, nullptr);
+    ASSERT_EQ(extra.frame_id, frame_id);
+    EXPECT_EQ(std::vector<uint8_t>(buf->y, buf->y + expected.data.size()), expected.data);
+  };
+  check(35);
+  for (int i = 0; i < CameraFeed::BUFFERS + 2; i++) check(35);
+  check(35.05);
+  check(35.1);
 }
