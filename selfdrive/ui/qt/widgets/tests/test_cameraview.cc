@@ -215,6 +215,9 @@ TEST_F(CameraView, FrameStatisticsCountNewFramesOnly) {
   w.resize(320, 240);
   w.show();
   ASSERT_TRUE(show_frame(w, VISION_STREAM_ROAD, kColours));
+  // show_frame may have sent more frames than it saw drawn: count from the
+  // newest one painted.
+  ASSERT_TRUE(wait_until([&] { return w.lastDrawn() == frame_id; }));
   const CameraWidget::FrameStats before = w.frameStats();
   EXPECT_EQ(before.last_frame_id, frame_id.load());
   EXPECT_GE(before.painted, 1u);
