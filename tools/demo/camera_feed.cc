@@ -32,8 +32,7 @@ void CameraFeed::send_road(const DemoDrive &drive, uint32_t frame_id) {
   } else if (buf != last_road_) {
     // A standing drive repeats the picture still held by the buffer sent
     // last, which the ring hands out again only after the others.
-    // The buffer's planes are contiguous: Y, then U, then V.
-    memcpy(buf->y, last_road_->y, size_t(ROAD_FRAME_W) * ROAD_FRAME_H * 3 / 2);
+    memcpy(buf->addr, last_road_->addr, buf->len);
   }
   last_road_ = buf;
   announce(buf, frame_id, sof);
