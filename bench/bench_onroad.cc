@@ -16,11 +16,11 @@
 
 #include "bench/goal.h"
 #include "common/testing/test_env.h"
-#include "selfdrive/ui/projection.h"
+#include "selfdrive/ui/core/projection.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
 #include "selfdrive/ui/tools/drive_feed.h"
-#include "selfdrive/ui/ui.h"
 #include "tavlo/messaging/socketmaster.h"
 
 // Counts heap allocations while `counting` is set.

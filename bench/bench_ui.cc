@@ -19,9 +19,9 @@
 
 #include "bench/goal.h"
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/qt_window.h"
 #include "selfdrive/ui/qt/window.h"
-#include "selfdrive/ui/ui.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
 

@@ -10,3 +10,8 @@ if(LV_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+# In a fuzzing build every library carries the fuzzer's coverage counters,
+# so the targets are guided through the code they reach, not only their own.
+if(LV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

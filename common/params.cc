@@ -6,14 +6,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "common/bus_prefix.h"
+#include "common/params_file_ops.h"
 #include "common/swaglog.h"
 #include "common/util.h"
+
+namespace {
+
+const ParamsFileOps SYSTEM_FILE_OPS = {::fsync, ::unlink, ::linkat};
+std::atomic<const ParamsFileOps *> g_file_ops{&SYSTEM_FILE_OPS};
+
+}  // namespace
+
+const ParamsFileOps &params_file_ops() { return *g_file_ops.load(std::memory_order_acquire); }
+
+void set_params_file_ops(const ParamsFileOps *ops) {
+  g_file_ops.store(ops != nullptr ? ops : &SYSTEM_FILE_OPS, std::memory_order_release);
+}
 
 namespace {
 
@@ -69,7 +84,7 @@ class StoreLock {
 int fsync_dir(const std::string &path) {
   int fd = util::retry_eintr([&] { return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return -1;
-  int r = util::retry_eintr([&] { return fsync(fd); });
+  int r = util::retry_eintr([&] { return params_file_ops().fsync(fd); });
   close(fd);
   return r;
 }
@@ -90,7 +105,7 @@ bool create_store(const std::string &root, const std::string &link) {
       return false;
     }
     if (!S_ISLNK(lst.st_mode) || errno != ENOENT || !lock.held()) return false;
-    if (unlink(link.c_str()) != 0 && errno != ENOENT) return false;
+    if (params_file_ops().unlink(link.c_str()) != 0 && errno != ENOENT) return false;
   }
 
   std::string dir = root + "/.tmp_XXXXXX";
@@ -138,7 +153,8 @@ bool link_tmpfile(int fd, const std::string &root, const char *prefix, std::stri
   std::string proc_path = "/proc/self/fd/" + std::to_string(fd);
   for (int i = 0; i < 10; i++) {
     name = root + "/" + prefix + util::random_string(6);
-    if (linkat(AT_FDCWD, proc_path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (params_file_ops().linkat(AT_FDCWD, proc_path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
     if (errno != EEXIST) break;
   }
   name.clear();  // nothing of ours carries that name
@@ -157,12 +173,12 @@ int write_named_tmpfile(const std::string &root, const char *prefix, const char 
     return PARAMS_FAILED;
   }
   ssize_t n = util::retry_eintr([&] { return write(fd, value, size); });
-  int r = n < 0 || size_t(n) != size                          ? PARAMS_SHORT_WRITE
-          : util::retry_eintr([&] { return fsync(fd); }) != 0 ? PARAMS_FAILED
-                                                              : fd;
+  int r = n < 0 || size_t(n) != size                                            ? PARAMS_SHORT_WRITE
+          : util::retry_eintr([&] { return params_file_ops().fsync(fd); }) != 0 ? PARAMS_FAILED
+                                                                                : fd;
   if (r < 0) {
     close(fd);
-    unlink(path.c_str());
+    params_file_ops().unlink(path.c_str());
     path.clear();
   }
   return r;
@@ -259,9 +275,9 @@ int Params::put(const char *key, const char *value, size_t value_size) {
   const bool unnamed = tmp_fd >= 0;
   if (unnamed) {
     ssize_t n = util::retry_eintr([&] { return write(tmp_fd, value, value_size); });
-    int r = n < 0 || size_t(n) != value_size                        ? PARAMS_SHORT_WRITE
-            : util::retry_eintr([&] { return fsync(tmp_fd); }) != 0 ? PARAMS_FAILED
-                                                                    : PARAMS_OK;
+    int r = n < 0 || size_t(n) != value_size                                          ? PARAMS_SHORT_WRITE
+            : util::retry_eintr([&] { return params_file_ops().fsync(tmp_fd); }) != 0 ? PARAMS_FAILED
+                                                                                      : PARAMS_OK;
     if (r != PARAMS_OK) {
       close(tmp_fd);
       return r;
@@ -297,7 +313,7 @@ int Params::put(const char *key, const char *value, size_t value_size) {
 
   if (tmp_fd >= 0) close(tmp_fd);
   // After a rename the name may already belong to another writer's file.
-  if (!renamed && !tmp_path.empty()) unlink(tmp_path.c_str());
+  if (!renamed && !tmp_path.empty()) params_file_ops().unlink(tmp_path.c_str());
   return result;
 }
 
@@ -305,7 +321,7 @@ int Params::remove(const std::string &key) {
   std::string path = getParamPath(key);
   if (path.empty()) return PARAMS_FAILED;
   StoreLock lock(params_path);
-  if (unlink(path.c_str()) != 0) return PARAMS_FAILED;
+  if (params_file_ops().unlink(path.c_str()) != 0) return PARAMS_FAILED;
   return fsync_dir(getParamPath()) == 0 ? PARAMS_OK : PARAMS_NOT_DURABLE;
 }
 
@@ -316,7 +332,7 @@ void Params::clearAll(ParamKeyType type) {
     util::remove_files_in_dir(dir);
   } else {
     for (const auto &kv : key_table()) {
-      if (kv.second & type) unlink((dir + "/" + kv.first).c_str());
+      if (kv.second & type) params_file_ops().unlink((dir + "/" + kv.first).c_str());
     }
   }
   fsync_dir(dir);

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "selfdrive/ui/qt/api.h"
-#include "selfdrive/ui/qt/widgets/ssh_key_list.h"
+#include "selfdrive/ui/core/api.h"
+#include "selfdrive/ui/core/ssh_key_list.h"
 
 static void check(bool ok) {
   if (!ok) abort();

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "selfdrive/ui/qt/offroad/calibration_text.h"
+#include "selfdrive/ui/core/calibration_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const QString base = calibrationDescription("");

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <string>
 
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/translation.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/util.h"
 
 // The smallest file QTranslator accepts: the magic number alone.
 static const unsigned char kQmMagic[] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,

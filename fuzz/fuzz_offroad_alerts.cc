@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "selfdrive/ui/qt/widgets/offroad_alert_file.h"
+#include "selfdrive/ui/core/offroad_alert_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string bytes(reinterpret_cast<const char *>(data), size);

@@ -12,9 +12,9 @@
 
 #include <string>
 
+#include "selfdrive/ui/core/driver_view_geometry.h"
+#include "selfdrive/ui/core/overlay_values.h"
 #include "selfdrive/ui/qt/body_battery.h"
-#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
-#include "selfdrive/ui/qt/onroad/overlay_values.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+source tools/lib/build_env.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
@@ -12,31 +13,32 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tools/sanitizers/tsan.supp"
 
-# stage DIR LABELS TARGETS CMAKE_ARGS...: TARGETS "all" builds everything.
+# stage NAME DIR LABELS TARGETS CMAKE_ARGS...: TARGETS "all" builds everything.
 stage() {
-  local dir=$1 labels=$2 targets=$3
-  shift 3
+  local name=$1 dir=$2 labels=$3 targets=$4
+  shift 4
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLV_BUILD_BENCH=OFF "$@"
+    lv_time "$name" configure cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLV_BUILD_BENCH=OFF "$@"
   fi
   # Tools run during the build (icon rendering, test discovery) are not
   # under test: their leaks at exit do not fail the build.
   if [ "$targets" = all ]; then
-    ASAN_OPTIONS=detect_leaks=0 cmake --build "$dir" -j "$(nproc)"
+    ASAN_OPTIONS=detect_leaks=0 lv_build "$name" "$dir"
   else
     # shellcheck disable=SC2086
-    ASAN_OPTIONS=detect_leaks=0 cmake --build "$dir" -j "$(nproc)" --target $targets
+    ASAN_OPTIONS=detect_leaks=0 lv_build "$name" "$dir" $targets
   fi
   if [ -n "$labels" ]; then
-    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "$labels"
+    lv_time "$name" test ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "$labels"
   else
-    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+    lv_time "$name" test ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
   fi
 }
 
-stage build-asan "" all -DLV_ASAN=ON
+# Every test program and what the tests run (not the tools nothing tests).
+stage asan build-asan "" lv_tests -DLV_ASAN=ON
 # Only the programs of the threaded layers: tests of targets not built here
 # are simply not registered.
 TSAN_TARGETS="test_messaging test_bus_sockets test_bus test_bus_simulation test_params test_params_faults
   test_visionbuf test_visionipc"
-stage build-tsan "bus|params|visionipc" "$TSAN_TARGETS" -DLV_TSAN=ON
+stage tsan build-tsan "bus|params|visionipc" "$TSAN_TARGETS" -DLV_TSAN=ON

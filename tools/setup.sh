@@ -27,6 +27,12 @@ PACKAGES+=(fonts-noto-color-emoji)
 # namespaces with ip (iproute2) and unshare/setpriv (util-linux).
 PACKAGES+=(dbus dbus-daemon python3-dbusmock iproute2 util-linux)
 
+# The compiler cache of every build directory, and the load that
+# tools/test_under_load.sh runs the suite beside.
+PACKAGES+=(ccache stress-ng)
+# LLVM's linker: the test programs link several times faster.
+PACKAGES+=(lld)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

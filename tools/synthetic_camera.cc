@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/timing.h"
+#include "selfdrive/ui/core/camera_model.h"
 
 namespace {
 
@@ -120,9 +121,9 @@ SyntheticCamera::SyntheticCamera(const std::string &name, int width, int height)
     VisionStreamType type;
     int width, height;
   } defaults[] = {
-      {VISION_STREAM_ROAD, 1164, 874},
-      {VISION_STREAM_WIDE_ROAD, 1928, 1208},
-      {VISION_STREAM_DRIVER, 1928, 1208},
+      {VISION_STREAM_ROAD, ROAD_CAMERA.width, ROAD_CAMERA.height},
+      {VISION_STREAM_WIDE_ROAD, WIDE_ROAD_CAMERA.width, WIDE_ROAD_CAMERA.height},
+      {VISION_STREAM_DRIVER, DRIVER_CAM_WIDTH, DRIVER_CAM_HEIGHT},
   };
   for (const auto &d : defaults) {
     int w = width > 0 ? width : d.width, h = height > 0 ? height : d.height;

@@ -1,56 +1,19 @@
-// Storage faults injected under the store: this program replaces fsync()
-// with one that can fail for files or for directories on request, and
-// linkat() with one that can behave as on a system without /proc.
+// Storage faults injected under the store: syncs that fail for files or
+// for directories, and a system without /proc to name files through.
 
-#include <errno.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "common/util.h"
 
 namespace {
 
-enum class FailSync { NONE, FILES, DIRECTORIES };
-FailSync g_fail = FailSync::NONE;
-bool g_no_proc = false;
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  struct stat st;
-  if (g_fail != FailSync::NONE && fstat(fd, &st) == 0) {
-    bool dir = S_ISDIR(st.st_mode);
-    if ((dir && g_fail == FailSync::DIRECTORIES) || (!dir && g_fail == FailSync::FILES)) {
-      errno = EIO;
-      return -1;
-    }
-  }
-  return int(syscall(SYS_fsync, fd));
-}
-
-extern "C" int linkat(int olddirfd, const char *oldpath, int newdirfd, const char *newpath, int flags) {
-  if (g_no_proc && strncmp(oldpath, "/proc/", 6) == 0) {
-    errno = ENOENT;
-    return -1;
-  }
-  return int(syscall(SYS_linkat, olddirfd, oldpath, newdirfd, newpath, flags));
-}
-
-namespace {
-
 class ParamsFaults : public ::testing::Test {
  protected:
-  void TearDown() override {
-    g_fail = FailSync::NONE;
-    g_no_proc = false;
-  }
   size_t tmp_values() const {
     size_t n = 0;
     for (const auto &e : std::filesystem::directory_iterator(util::dir_name(p.getParamPath()))) {
@@ -60,14 +23,15 @@ class ParamsFaults : public ::testing::Test {
   }
   TestEnv env;
   Params p;
+  StorageFaults faults;
 };
 
 TEST_F(ParamsFaults, FailedValueSyncChangesNothing) {
   ASSERT_EQ(p.put("IsMetric", "old"), PARAMS_OK);
-  g_fail = FailSync::FILES;
+  faults.failSync(StorageFaults::SYNC_FILES);
   EXPECT_EQ(p.put("IsMetric", "new"), PARAMS_FAILED);
   EXPECT_EQ(p.put("DongleId", "abc"), PARAMS_FAILED);
-  g_fail = FailSync::NONE;
+  faults.failSync(StorageFaults::SYNC_OK);
   EXPECT_EQ(p.get("IsMetric"), "old");
   EXPECT_FALSE(util::file_exists(p.getParamPath("DongleId")));
   EXPECT_EQ(tmp_values(), 0u);
@@ -77,7 +41,7 @@ TEST_F(ParamsFaults, FailedValueSyncChangesNothing) {
 // and that is reported apart from "nothing written".
 TEST_F(ParamsFaults, FailedDirectorySyncReportsAppliedButNotDurable) {
   ASSERT_EQ(p.put("IsMetric", "old"), PARAMS_OK);
-  g_fail = FailSync::DIRECTORIES;
+  faults.failSync(StorageFaults::SYNC_DIRECTORIES);
   EXPECT_EQ(p.put("IsMetric", "new"), PARAMS_NOT_DURABLE);
   EXPECT_EQ(p.get("IsMetric"), "new");
   EXPECT_EQ(p.remove("IsMetric"), PARAMS_NOT_DURABLE);
@@ -90,7 +54,7 @@ TEST_F(ParamsFaults, FailedDirectorySyncReportsAppliedButNotDurable) {
 // still succeed (through a named file) and leave nothing behind.
 TEST_F(ParamsFaults, WritesWorkWithoutProc) {
   ASSERT_EQ(p.put("IsMetric", "old"), PARAMS_OK);
-  g_no_proc = true;
+  faults.noProc();
   EXPECT_EQ(p.put("IsMetric", "new"), PARAMS_OK);
   EXPECT_EQ(p.put("DongleId", std::string(100000, 'd')), PARAMS_OK);
   EXPECT_EQ(p.get("IsMetric"), "new");
@@ -98,7 +62,7 @@ TEST_F(ParamsFaults, WritesWorkWithoutProc) {
   EXPECT_EQ(tmp_values(), 0u);
 
   // A failed sync still changes nothing there.
-  g_fail = FailSync::FILES;
+  faults.failSync(StorageFaults::SYNC_FILES);
   EXPECT_EQ(p.put("IsMetric", "newer"), PARAMS_FAILED);
   EXPECT_EQ(p.get("IsMetric"), "new");
   EXPECT_EQ(tmp_values(), 0u);

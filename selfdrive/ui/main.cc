@@ -8,11 +8,11 @@
 
 #include "common/params.h"
 #include "common/swaglog.h"
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/qt_window.h"
-#include "selfdrive/ui/qt/resources.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/resources.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
-#include "selfdrive/ui/translation.h"
 
 int main(int argc, char *argv[]) {
   setpriority(PRIO_PROCESS, 0, -20);

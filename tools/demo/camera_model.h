@@ -2,14 +2,16 @@
 
 #include <Eigen/Dense>
 
+#include "selfdrive/ui/core/camera_model.h"
+
 // The road camera of the demo: the frame size and intrinsics the road view
 // assumes (focal length 910 px, principal point at the frame centre) and
 // the calibration the demo publishes. The painted road and the view's
 // overlay both go through view_from_calib and these intrinsics.
 
-const int ROAD_FRAME_W = 1164, ROAD_FRAME_H = 874;
-const double FOCAL = 910.0;
-const double CX = 582.0, CY = 437.0;
+const int ROAD_FRAME_W = ROAD_CAMERA.width, ROAD_FRAME_H = ROAD_CAMERA.height;
+const double FOCAL = ROAD_CAMERA.focal();
+const double CX = ROAD_CAMERA.cx(), CY = ROAD_CAMERA.cy();
 
 // Roll, pitch, yaw (radians) of the camera against the car: a slight
 // downward pitch and a small yaw, as a real mounting has.

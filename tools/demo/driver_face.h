@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "selfdrive/ui/core/camera_model.h"
 #include "tools/demo/drive.h"
 
 // What the driver does in front of the driver camera.
@@ -34,7 +35,7 @@ void preview_face_position(double px, double py, bool rhd, float *x, float *y);
 // then while the driver looks ahead.
 class DriverFace {
  public:
-  static const int WIDTH = 1928, HEIGHT = 1208;
+  static const int WIDTH = DRIVER_CAM_WIDTH, HEIGHT = DRIVER_CAM_HEIGHT;
   // Where the face of a driver sitting upright is centred in the frame: on
   // the left-hand-drive side (FACE_X) or the right-hand-drive side.
   static const int FACE_X = 1191, FACE_X_RHD = 596, FACE_Y = 460;

@@ -21,28 +21,28 @@
 #include <map>
 
 #include "common/params.h"
-#include "selfdrive/ui/qt/api.h"
+#include "selfdrive/ui/core/api.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/tools/controls_page.h"
-#include "selfdrive/ui/translation.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/ui.h"
 #include "tools/gallery/gallery_qx_ui.h"
 #include "tavlo/car.capnp.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 #include "system/hardware/pc/network_manager.h"
-#include "system/hardware/pc/tests/nm_mock.h"
+#include "system/hardware/pc/nm_mock.h"
 
 void pump(int ms) {
   QElapsedTimer t;

@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "common/params.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/ssh_keys.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
-#include "selfdrive/ui/translation.h"
-#include "selfdrive/ui/ui.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 #include "tools/gallery/gallery.h"

@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <string>
 
-#include "common/testing/test_env.h"
+#include "common/private_env.h"
 #include "selfdrive/ui/qt/qt_window.h"
-#include "selfdrive/ui/qt/resources.h"
 #include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
+#include "selfdrive/ui/qt/widgets/resources.h"
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -128,7 +128,7 @@ int main(int argc, char *argv[]) {
 
   // A private bus and parameter store, removed at the end, also when the
   // display goes away under us (Qt then ends the process with exit()).
-  static TestEnv env;
+  static PrivateEnv env;
   const Screen &s = screens.front();
   const QSize size = sizes.front();
   QImage image = Gallery().render(s, size);

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "common/params.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/core/ui.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
 #include "tavlo/visionipc/ipc.h"

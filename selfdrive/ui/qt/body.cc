@@ -9,7 +9,7 @@
 #include "common/params.h"
 #include "common/timing.h"
 #include "selfdrive/ui/qt/body_battery.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 RecordButton::RecordButton(QWidget *parent) : QPushButton(parent) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/util.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/core/ui.h"
 
 // The robot body's record button: a round button, checked while logging.
 // A tap disables it until the body window has seen the logger's new state.

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "selfdrive/ui/qt/offroad/experimental_mode.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/drive_stats.h"
 #include "selfdrive/ui/qt/widgets/kelvo.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 // HomeWindow: the container for the offroad and onroad pages

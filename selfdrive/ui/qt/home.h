@@ -7,13 +7,13 @@
 #include <QWidget>
 
 #include "common/params.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/driverview.h"
 #include "selfdrive/ui/qt/onroad/onroad_window.h"
 #include "selfdrive/ui/qt/sidebar.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/offroad_alerts.h"
-#include "selfdrive/ui/ui.h"
 
 // The idle screen while the car is off: update and alert buttons with the
 // software version on top, and below them the main content, the update

@@ -12,7 +12,7 @@
 #include "common/swaglog.h"
 #include "common/timing.h"
 #include "emblem_png.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/core/ui.h"
 #include "tavlo/messaging/socketmaster.h"
 
 // One status box: (first line, second line) and its accent colour.

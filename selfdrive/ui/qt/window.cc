@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <set>
 
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "system/hardware/dovra/hardware.h"
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {

@@ -3,7 +3,7 @@
 #include <QStackedLayout>
 #include <QWidget>
 
-#include "selfdrive/ui/device.h"
+#include "selfdrive/ui/core/device.h"
 #include "selfdrive/ui/qt/home.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/settings.h"

@@ -15,11 +15,11 @@
 #include <cstdio>
 
 #include "common/params.h"
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/qt_window.h"
-#include "selfdrive/ui/qt/resources.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/resources.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/tools/controls_page.h"
-#include "selfdrive/ui/translation.h"
 
 int main(int argc, char *argv[]) {
   qInstallMessageHandler(swagLogMessageHandler);

@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "common/params.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/ui.h"
 
 int main(int argc, char **argv) {
   setGlesSurfaceFormat();

@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/onroad_window.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/tools/drive_feed.h"
-#include "selfdrive/ui/ui.h"
 #include "tools/synthetic_camera.h"
 
 namespace {

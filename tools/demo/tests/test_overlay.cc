@@ -11,8 +11,8 @@
 
 #include "common/testing/test_env.h"
 #include "common/timing.h"
-#include "selfdrive/ui/projection.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/core/projection.h"
+#include "selfdrive/ui/core/ui.h"
 #include "tavlo/messaging/socketmaster.h"
 #include "tools/demo/camera_model.h"
 #include "tools/demo/feed_publisher.h"

@@ -7,7 +7,7 @@
 #include "common/params.h"
 #include "common/swaglog.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 QStringList CarSelectionPanel::carNames(const std::string &json) {
   QStringList names;

@@ -6,11 +6,11 @@
 
 #include "common/swaglog.h"
 #include "common/watchdog.h"
-#include "selfdrive/ui/qt/offroad/calibration_text.h"
+#include "selfdrive/ui/core/calibration_text.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

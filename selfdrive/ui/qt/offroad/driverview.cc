@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/core/driver_view_geometry.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 DriverViewWindow::DriverViewWindow(QWidget *parent) : QWidget(parent) {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "common/swaglog.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 // The text view's QML is compiled into the program; the interface is a
 // static library, so its resources are registered by hand.

@@ -1,8 +1,8 @@
 #include "selfdrive/ui/qt/offroad/qx_rows.h"
 
 #include "common/params.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/input.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "system/hardware/dovra/hardware.h"
 
 QString qxRowIcon() { return assetPath("offroad/icon_empty.png"); }

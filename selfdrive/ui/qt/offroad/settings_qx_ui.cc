@@ -6,7 +6,7 @@
 
 #include "common/swaglog.h"
 #include "selfdrive/ui/qt/offroad/qx_rows.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/input.h"
 #include "system/hardware/dovra/hardware.h"

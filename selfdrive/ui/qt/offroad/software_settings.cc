@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "system/hardware/dovra/hardware.h"
 
 namespace {

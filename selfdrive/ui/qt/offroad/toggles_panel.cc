@@ -6,7 +6,7 @@
 
 #include "common/swaglog.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/car.capnp.h"
 #include "tavlo/messaging/socketmaster.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "selfdrive/ui/qt/resources.h"
+#include "selfdrive/ui/qt/widgets/resources.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 
 QPixmap svgPixmap(const QString &path, const QSize &size) {

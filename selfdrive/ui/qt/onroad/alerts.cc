@@ -5,7 +5,7 @@
 #include <map>
 
 #include "common/timing.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "common/swaglog.h"
 #include "common/timing.h"
-#include "selfdrive/ui/projection.h"
+#include "selfdrive/ui/core/projection.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
 #include "selfdrive/ui/qt/onroad/wheel_icon.h"
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 ExperimentalButton::ExperimentalButton(QWidget *parent) : QPushButton(parent) {

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <cmath>
 
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "common/params.h"
 #include "common/timing.h"
+#include "selfdrive/ui/core/overlay_geometry.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
-#include "selfdrive/ui/qt/onroad/overlay_geometry.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

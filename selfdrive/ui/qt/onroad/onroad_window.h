@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <string>
 
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/alerts.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/ui.h"
 
 // The page shown while driving: the road view and the alert overlay inside
 // a border whose colour shows the engagement status. It also takes the taps

@@ -5,12 +5,12 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "selfdrive/ui/core/overlay_geometry.h"
+#include "selfdrive/ui/core/overlay_values.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
-#include "selfdrive/ui/qt/onroad/overlay_geometry.h"
-#include "selfdrive/ui/qt/onroad/overlay_values.h"
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

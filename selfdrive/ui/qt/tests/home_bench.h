@@ -8,7 +8,7 @@
 #include "common/testing/test_env.h"
 #include "common/timing.h"
 #include "selfdrive/ui/qt/home.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
 
 using tavlo::DeviceState;
 using tavlo::MorrikState;

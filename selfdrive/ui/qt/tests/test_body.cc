@@ -11,7 +11,7 @@
 #include "common/params.h"
 #include "common/timing.h"
 #include "selfdrive/ui/qt/body.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

@@ -18,20 +18,15 @@
 #include <utility>
 #include <vector>
 
+#include "selfdrive/ui/core/camera_model.h"
 #include "tavlo/visionipc/visionipc_client.h"
 
 // Frames kept in the queue; older ones are dropped.
 const int FRAME_BUFFER_SIZE = 5;
 static_assert(FRAME_BUFFER_SIZE <= VISIONIPC_MAX_BUFFERS);
 
-// Road camera intrinsics: focal length 910 px, principal point (582, 437).
-const QMatrix3x3 fcam_intrinsic_matrix(std::array<float, 9>{910., 0., 582., 0., 910., 437., 0., 0., 1.}.data());
-// Wide road camera intrinsics.
-const QMatrix3x3 ecam_intrinsic_matrix(std::array<float, 9>{567., 0., 964., 0., 567., 604., 0., 0., 1.}.data());
-// On-screen focal length of the road view, pixels.
-const float ZOOM = 2138.5;
-// Driver frames of this width are cropped.
-const int DRIVER_CAM_WIDTH = 1928;
+const QMatrix3x3 fcam_intrinsic_matrix(ROAD_CAMERA.intrinsics.data());
+const QMatrix3x3 ecam_intrinsic_matrix(WIDE_ROAD_CAMERA.intrinsics.data());
 
 // Shows one live camera stream with OpenGL. A vision thread receives frames,
 // keeps the newest few and asks for a repaint; paintGL uploads the newest

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/input.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 void markSettingsModified(Params &params) {
   putParam(params, "qx_last_modified", std::to_string(QDateTime::currentMSecsSinceEpoch()));

@@ -7,9 +7,9 @@
 
 #include "common/params.h"
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/api.h"
-#include "selfdrive/ui/qt/request_repeater.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/core/api.h"
+#include "selfdrive/ui/core/request_repeater.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 

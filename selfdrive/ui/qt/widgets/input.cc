@@ -8,7 +8,7 @@
 #include <QShortcut>
 
 #include "selfdrive/ui/qt/qt_window.h"
-#include "selfdrive/ui/qt/resources.h"
+#include "selfdrive/ui/qt/widgets/resources.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/util.h"
-#include "selfdrive/ui/qt/widgets/offroad_alert_file.h"
+#include "selfdrive/ui/core/offroad_alert_file.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "system/hardware/dovra/hardware.h"
 
 AbstractAlert::AbstractAlert(bool hasRebootBtn, QWidget *parent) : QFrame(parent) {

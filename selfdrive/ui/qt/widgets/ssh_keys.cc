@@ -1,10 +1,10 @@
 #include "selfdrive/ui/qt/widgets/ssh_keys.h"
 
 #include "common/swaglog.h"
-#include "selfdrive/ui/qt/api.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/core/api.h"
+#include "selfdrive/ui/core/ssh_key_list.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/qt/widgets/ssh_key_list.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "system/hardware/dovra/hardware.h"
 
 QString keysHostUrl() {

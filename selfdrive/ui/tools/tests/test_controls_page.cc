@@ -27,7 +27,7 @@
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
-#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
+#include "selfdrive/ui/testing/wait.h"
 #include "selfdrive/ui/tools/controls_page.h"
 
 namespace {

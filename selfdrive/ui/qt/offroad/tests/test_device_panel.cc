@@ -13,15 +13,15 @@
 #include <memory>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "common/timing.h"
 #include "common/util.h"
 #include "common/watchdog.h"
-#include "selfdrive/ui/qt/offroad/calibration_text.h"
+#include "selfdrive/ui/core/calibration_text.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/device_panel.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
-#include "selfdrive/ui/qt/widgets/tests/refuse_writes.h"
-#include "selfdrive/ui/ui.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {
@@ -65,12 +65,6 @@ void clearExitRequest() {
   QCoreApplication::exec();
 }
 
-QString dialogText(QWidget *dialog) {
-  QStringList texts;
-  for (auto *l : dialog->findChildren<QLabel *>()) texts << l->text();
-  return texts.join("\n");
-}
-
 uint64_t heartbeat() {
   std::string s = util::read_file(watchdog_path());
   uint64_t v = ~0ull;
@@ -85,7 +79,7 @@ class DevicePanelTest : public DialogHost {
     setEngaged(false);
   }
   ~DevicePanelTest() override {
-    g_refuse_writes = false;
+    storage.clear();
     setEngaged(false);
   }
 
@@ -127,6 +121,7 @@ class DevicePanelTest : public DialogHost {
   }
 
   TestEnv env;
+  StorageFaults storage;  // a store that refuses writes on demand
   Params params;
 };
 
@@ -281,7 +276,7 @@ TEST_F(DevicePanelTest, LanguageChosenCancelledOrNotSaved) {
         return;
       }
       button(d, "Deutsch")->click();
-      g_refuse_writes = c.store_fails;
+      storage.failSync(c.store_fails ? StorageFaults::SYNC_FILES : StorageFaults::SYNC_OK, EROFS);
       if (c.store_fails) {
         whenOpen<ConfirmationDialog>([&](ConfirmationDialog *a) {
           alerted = true;
@@ -292,7 +287,7 @@ TEST_F(DevicePanelTest, LanguageChosenCancelledOrNotSaved) {
       button(d, "Select")->click();
     };
     const int status = clickInLoop(button(p.get(), "CHANGE"), [&] { whenOpen<MultiOptionDialog>(drive); });
-    g_refuse_writes = false;
+    storage.clear();
     EXPECT_EQ(status, c.loop_status);
     EXPECT_EQ(params.get("LanguageSetting"), c.stored);
     EXPECT_EQ(alerted, c.alerted);

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "common/params.h"
-#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
+#include "selfdrive/ui/core/driver_view_geometry.h"
 #include "selfdrive/ui/qt/offroad/driverview.h"
-#include "selfdrive/ui/qt/onroad/tests/text_recorder.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
+#include "selfdrive/ui/testing/text_recorder.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
-#include "selfdrive/ui/qt/offroad/driver_view_geometry.h"
+#include "selfdrive/ui/core/driver_view_geometry.h"
 #include "selfdrive/ui/qt/offroad/driverview.h"
 #include "tavlo/messaging/socketmaster.h"
 #include "tools/demo/camera_feed.h"

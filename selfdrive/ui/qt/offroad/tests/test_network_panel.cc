@@ -16,7 +16,7 @@
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/wifi_dialog.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
-#include "system/hardware/pc/tests/nm_mock.h"
+#include "system/hardware/pc/nm_mock.h"
 
 namespace {
 

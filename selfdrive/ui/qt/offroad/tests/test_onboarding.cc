@@ -14,7 +14,7 @@
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
-#include "selfdrive/ui/qt/util.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
 
 namespace {

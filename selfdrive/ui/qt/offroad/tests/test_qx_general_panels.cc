@@ -6,7 +6,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +27,15 @@
 #include <set>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/offroad/qx_rows.h"
 #include "selfdrive/ui/qt/offroad/settings_qx_general.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
-#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
-#include "selfdrive/ui/translation.h"
+#include "selfdrive/ui/testing/dialogs.h"
+#include "selfdrive/ui/testing/taps.h"
+#include "selfdrive/ui/testing/wait.h"
 #include "system/hardware/dovra/device.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
@@ -41,27 +43,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Keys whose removal fails, as on a store that refuses it.
-std::set<std::string> g_unremovable;
-
-}  // namespace
-
-extern "C" int unlink(const char *path) {
-  if (g_unremovable.count(fs::path(path).filename().string())) {
-    errno = EACCES;
-    return -1;
-  }
-  return int(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
-}
-
-namespace {
-
-void settle() {
-  QTest::qWait(20);
-  waitForAnimations();
-  QTest::qWait(20);
-}
 
 // The title button of a row (created before anything else it holds).
 QString titleOf(AbstractControl *row) {
@@ -118,55 +99,6 @@ bool shown(QWidget *panel, const QString &title) {
   return r && r->isVisibleTo(panel);
 }
 
-// A tap on a switch (its release flips it).
-void tap(Toggle *t) {
-  ASSERT_NE(t, nullptr);
-  const QPoint c = t->rect().center();
-  QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(t, &release);
-}
-
-// Answers the modal dialogs that open, in turn, with the buttons of these
-// texts (a dialog beyond them is a failure), recording each prompt.
-class Dialogs : public QObject {
- public:
-  explicit Dialogs(QStringList answers = {}) : answers_(std::move(answers)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-    timer_.start();
-  }
-  QStringList prompts;
-  QStringList buttons;  // of the last dialog
-
- private:
-  void poll() {
-    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible() || handled_.contains(dialog)) return;
-    handled_ << dialog;
-    QString prompt;
-    for (auto *l : dialog->findChildren<QLabel *>()) prompt += l->text();
-    prompts << prompt;
-    buttons.clear();
-    const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
-    QPushButton *target = nullptr;
-    for (auto *b : dialog->findChildren<QPushButton *>()) {
-      if (!b->isVisible()) continue;
-      buttons << b->text();
-      if (b->text() == answer) target = b;
-    }
-    buttons.sort();
-    if (!target) {
-      ADD_FAILURE() << "unexpected dialog \"" << prompt.toStdString() << "\"";
-      dialog->reject();
-      return;
-    }
-    target->click();
-  }
-  QStringList answers_;
-  QTimer timer_;
-  QList<QDialog *> handled_;
-};
-
 class QXPanels : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,10 +112,7 @@ class QXPanels : public ::testing::Test {
     ASSERT_NE(pc, nullptr);
     pc->reset();
   }
-  void TearDown() override {
-    g_unremovable.clear();
-    pc->reset();
-  }
+  void TearDown() override { pc->reset(); }
 
   // A panel as the settings window shows it.
   template <class Panel>
@@ -198,6 +127,7 @@ class QXPanels : public ::testing::Test {
   }
 
   TestEnv env;
+  StorageFaults storage;  // keys whose removal fails on demand
   Params params;
   std::string scripts;
   HardwarePC *pc = nullptr;
@@ -602,7 +532,7 @@ TEST_F(QXPanels, RebootPromptOnEveryDriverMonitorAndJetsonFlip) {
         params.remove("qx_last_modified");
         auto panel = show<QXGeneralPanel>();
         {
-          Dialogs dialogs({answer});
+          DialogAnswers dialogs(QStringList{answer});
           tap(toggleOf(panel.get(), r.title));
           settle();
           EXPECT_EQ(dialogs.prompts, QStringList{"Reboot recommended.\nReboot?"});
@@ -617,7 +547,7 @@ TEST_F(QXPanels, RebootPromptOnEveryDriverMonitorAndJetsonFlip) {
   }
   // Other switches do not ask.
   auto panel = show<QXGeneralPanel>();
-  Dialogs none;
+  DialogAnswers none;
   for (const char *title : {"Enable On-Road Dashcam", "Enable GPS Logger", "Enable Hotspot On Boot"}) {
     tap(toggleOf(panel.get(), title));
   }
@@ -695,7 +625,7 @@ TEST_F(QXPanels, MaintenanceButtonsAskThenAct) {
       }
       ASSERT_NE(btn, nullptr);
       {
-        Dialogs dialogs({accept ? "Reboot" : "Cancel"});
+        DialogAnswers dialogs(QStringList{accept ? "Reboot" : "Cancel"});
         btn->findChildren<QPushButton *>().last()->click();
         QTest::qWait(50);
         EXPECT_EQ(dialogs.prompts, QStringList{c.question});
@@ -740,10 +670,10 @@ TEST_F(QXPanels, ResetRemovesEveryStoredQxKeyThenReboots) {
     for (const auto &[k, v] : qx) params.put(k, v);
     for (const auto &[k, v] : others) params.put(k, v);
     auto panel = show<QXGeneralPanel>();
-    g_unremovable = c.unremovable;
+    storage.refuseRemoval(c.unremovable);
     {
       // Confirmed; a failure is then reported in an alert.
-      Dialogs dialogs({"Reboot", "Ok"});
+      DialogAnswers dialogs(QStringList{"Reboot", "Ok"});
       for (auto *b : panel->findChildren<ButtonControl *>()) {
         if (b->text() == "RESET") b->findChildren<QPushButton *>().last()->click();
       }
@@ -752,7 +682,7 @@ TEST_F(QXPanels, ResetRemovesEveryStoredQxKeyThenReboots) {
       if (!c.reboot) prompts << "Some quarvex settings could not be reset. The device was not rebooted.";
       EXPECT_EQ(dialogs.prompts, prompts);
     }
-    g_unremovable.clear();
+    storage.clear();
     for (const auto &[k, v] : qx) {
       EXPECT_EQ(params.get(k), c.unremovable.count(k) ? v : "") << k;
     }
@@ -780,7 +710,7 @@ TEST_F(QXPanels, SlowLogDeletionKeepsTheInterfaceRunning) {
     QObject::connect(&tick, &QTimer::timeout, [&] { ticks++; });
     tick.start(10);
     {
-      Dialogs dialogs({"Reboot"});
+      DialogAnswers dialogs(QStringList{"Reboot"});
       face->click();
     }
     // Back from the click while the deletion still runs.

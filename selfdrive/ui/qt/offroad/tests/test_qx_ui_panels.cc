@@ -13,10 +13,10 @@
 #include "common/params.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/offroad/settings_qx_ui.h"
-#include "selfdrive/ui/qt/offroad/tests/dialog_answers.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
+#include "selfdrive/ui/testing/dialogs.h"
+#include "selfdrive/ui/testing/wait.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 
@@ -58,12 +58,6 @@ QStringList visibleTitles(QWidget *panel) {
   QStringList titles;
   for (auto *c : rows) titles << c->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)[0]->text();
   return titles;
-}
-
-void settle() {
-  QTest::qWait(20);
-  waitForAnimations();
-  QTest::qWait(20);
 }
 
 // Flips a switch row as a tap does.

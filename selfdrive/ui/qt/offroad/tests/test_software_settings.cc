@@ -18,11 +18,12 @@
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/software_settings.h"
-#include "selfdrive/ui/qt/util.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
-#include "selfdrive/ui/translation.h"
-#include "selfdrive/ui/ui.h"
+#include "selfdrive/ui/qt/widgets/util.h"
+#include "selfdrive/ui/testing/wait.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 
@@ -43,13 +44,6 @@ const char *const UPDATER_KEYS[] = {"UpdaterState",
                                     "UpdaterNewReleaseNotes",
                                     "DoReboot",
                                     "DoUninstall"};
-
-bool waitUntil(const std::function<bool()> &done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QTest::qWait(5);
-  return done();
-}
 
 // The UTC time `secs` ago as the updater stores it (ISO 8601, no zone).
 std::string utcAgo(int secs) {

@@ -211,10 +211,10 @@ TEST_F(TogglesPanelTest, ExperimentalModeAsksUntilConfirmedOnce) {
   };
   for (const auto &s : steps) {
     SCOPED_TRACE(::testing::Message() << "answer " << s.answer << " expecting \"" << s.key_after << "\"");
-    DialogAnswer answer(s.answer);
+    DialogAnswers answer(QStringList{s.answer});
     tap(toggleOf(e2e));
     settle();
-    EXPECT_EQ(answer.shown, s.dialog);
+    EXPECT_EQ((answer.opened > 0), s.dialog);
     EXPECT_EQ(params.get("ExperimentalMode"), s.key_after);
   }
   EXPECT_EQ(params.get("ExperimentalModeConfirmed"), "1");
@@ -232,35 +232,35 @@ TEST_F(TogglesPanelTest, LongitudinalAsksEveryTimeAndActsAtOnce) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
     // Cancelled: nothing changes.
     {
-      DialogAnswer answer("Cancel");
+      DialogAnswers answer(QStringList{"Cancel"});
       tap(toggleOf(long_row));
       settle();
-      EXPECT_TRUE(answer.shown);
+      EXPECT_TRUE((answer.opened > 0));
       EXPECT_FALSE(toggleOf(e2e)->getEnabled());
     }
     // Accepted: experimental mode offered without leaving the panel.
     {
-      DialogAnswer answer("Enable");
+      DialogAnswers answer(QStringList{"Enable"});
       tap(toggleOf(long_row));
       settle();
-      EXPECT_TRUE(answer.shown);
+      EXPECT_TRUE((answer.opened > 0));
       EXPECT_EQ(params.get("ExperimentalLongitudinalEnabled"), "1");
       EXPECT_TRUE(toggleOf(e2e)->getEnabled());
       EXPECT_TRUE(e2e->getDescription().startsWith(PLAIN_START));
     }
     {
-      DialogAnswer answer("Enable");
+      DialogAnswers answer(QStringList{"Enable"});
       tap(toggleOf(e2e));
       settle();
-      EXPECT_FALSE(answer.shown) << "asked again once confirmed";
+      EXPECT_FALSE((answer.opened > 0)) << "asked again once confirmed";
       EXPECT_EQ(params.get("ExperimentalMode"), "1");
     }
     // Off again: experimental mode withdrawn and cleared at once.
     {
-      DialogAnswer answer("Cancel");
+      DialogAnswers answer(QStringList{"Cancel"});
       tap(toggleOf(long_row));
       settle();
-      EXPECT_FALSE(answer.shown);
+      EXPECT_FALSE((answer.opened > 0));
       EXPECT_EQ(params.get("ExperimentalLongitudinalEnabled"), "0");
       EXPECT_FALSE(toggleOf(e2e)->getEnabled());
       EXPECT_FALSE(toggleOf(e2e)->on);

@@ -8,7 +8,7 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/qt/onroad/experimental_button.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

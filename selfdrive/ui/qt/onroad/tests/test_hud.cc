@@ -18,8 +18,8 @@
 
 #include "common/timing.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/qt/onroad/tests/text_recorder.h"
-#include "selfdrive/ui/tests/ui_test_env.h"
+#include "selfdrive/ui/testing/driven_state.h"
+#include "selfdrive/ui/testing/text_recorder.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {

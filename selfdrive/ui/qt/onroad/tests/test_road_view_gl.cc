@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/tools/drive_feed.h"
-#include "selfdrive/ui/ui.h"
 #include "tools/synthetic_camera.h"
 
 namespace {

@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
-#include <functional>
 
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/translation.h"
+#include "selfdrive/ui/testing/dialogs.h"
 
 // A panel-sized window with a page in it: the page is what dialogs are
 // opened from (and what a test hides to make the screen beneath go away).
@@ -32,50 +31,6 @@ class DialogHost : public ::testing::Test {
   QWidget host;
   QWidget *page;
 };
-
-// Drives the modal dialog that the next call opens: `drive` runs from a
-// zero-delay timer once the dialog's loop is running. A dialog the driver
-// leaves open is rejected after a while, so a fault fails instead of hanging.
-template <typename Dialog>
-void whenOpen(std::function<void(Dialog *)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "no modal dialog open";
-      for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<Dialog *>(w); d != nullptr && d->isVisible()) d->reject();
-      }
-      return;
-    }
-    QTimer::singleShot(5000, dialog, [dialog] {
-      ADD_FAILURE() << "dialog left open";
-      dialog->reject();
-    });
-    drive(dialog);
-  });
-}
-
-// The push button of a dialog showing `text`.
-inline QPushButton *button(QWidget *dialog, const QString &text) {
-  for (auto *btn : dialog->findChildren<QPushButton *>()) {
-    if (btn->text() == text && btn->isVisible()) return btn;
-  }
-  return nullptr;
-}
-
-// Texts of the dialog's visible push buttons, left to right.
-inline QStringList buttonTexts(QWidget *dialog) {
-  QList<QPushButton *> btns;
-  for (auto *btn : dialog->findChildren<QPushButton *>()) {
-    if (btn->isVisible()) btns.append(btn);
-  }
-  std::sort(btns.begin(), btns.end(), [dialog](QPushButton *a, QPushButton *b) {
-    return a->mapTo(dialog, QPoint()).x() < b->mapTo(dialog, QPoint()).x();
-  });
-  QStringList texts;
-  for (auto *btn : btns) texts << btn->text();
-  return texts;
-}
 
 // The colour a widget shows at `pos` (its own coordinates), as on screen.
 inline QColor pixelAt(QWidget *w, QPoint pos) {

@@ -10,8 +10,8 @@
 #include <QTranslator>
 #include <functional>
 
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/widgets/input.h"
-#include "selfdrive/ui/translation.h"
 
 namespace {
 

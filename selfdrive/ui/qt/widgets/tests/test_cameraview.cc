@@ -20,6 +20,7 @@
 
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/testing/wait.h"
 #include "tavlo/visionipc/visionipc_server.h"
 
 namespace {
@@ -71,17 +72,6 @@ void fill(VisionBuf *buf, const Quadrants &q) {
   }
 }
 
-bool wait_until(const std::function<bool()> &done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
 bool close_to(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
          std::abs(a.blue() - b.blue()) <= 12;
@@ -107,13 +97,15 @@ class CameraView : public ::testing::Test {
     server->send(buf, &extra);
   }
   // Sends frames until the widget has drawn one from `type`.
-  bool show_frame(TestCamera &w, VisionStreamType type, const Quadrants &q) {
+  ::testing::AssertionResult show_frame(TestCamera &w, VisionStreamType type, const Quadrants &q) {
     uint32_t first = frame_id + 1;
-    return wait_until([&] {
-      if (w.getStreamType() == type && w.streamWidth() == kW) send(type, q);
-      QApplication::processEvents(QEventLoop::AllEvents, 40);
-      return w.lastDrawn() >= first;
-    });
+    return waitUntil(
+        [&] {
+          if (w.getStreamType() == type && w.streamWidth() == kW) send(type, q);
+          QApplication::processEvents(QEventLoop::AllEvents, 40);
+          return w.lastDrawn() >= first;
+        },
+        10000, "a frame of the stream drawn");
   }
   void start_publisher(VisionStreamType type) {
     publishing = true;
@@ -217,7 +209,7 @@ TEST_F(CameraView, FrameStatisticsCountNewFramesOnly) {
   ASSERT_TRUE(show_frame(w, VISION_STREAM_ROAD, kColours));
   // show_frame may have sent more frames than it saw drawn: count from the
   // newest one painted.
-  ASSERT_TRUE(wait_until([&] { return w.lastDrawn() == frame_id; }));
+  ASSERT_TRUE(waitUntil([&] { return w.lastDrawn() == frame_id; }));
   const CameraWidget::FrameStats before = w.frameStats();
   EXPECT_EQ(before.last_frame_id, frame_id.load());
   EXPECT_GE(before.painted, 1u);
@@ -226,7 +218,7 @@ TEST_F(CameraView, FrameStatisticsCountNewFramesOnly) {
   for (int i = 0; i < 3; i++) {
     send(VISION_STREAM_ROAD, kColours);
     const uint32_t id = frame_id;
-    ASSERT_TRUE(wait_until([&] {
+    ASSERT_TRUE(waitUntil([&] {
       QApplication::processEvents(QEventLoop::AllEvents, 40);
       return w.lastDrawn() == id;
     }));
@@ -243,7 +235,7 @@ TEST_F(CameraView, ClosesPromptlyWhileFramesFlow) {
   auto *w = new TestCamera(kName, VISION_STREAM_ROAD, true);
   w->resize(320, 240);
   w->show();
-  ASSERT_TRUE(wait_until([&] { return w->paints >= 5; }));
+  ASSERT_TRUE(waitUntil([&] { return w->paints >= 5; }));
   QElapsedTimer t;
   t.start();
   delete w;

@@ -18,33 +18,19 @@
 #include <QTimer>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
-#include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
-#include "selfdrive/ui/qt/widgets/tests/dialog_answer.h"
-#include "selfdrive/ui/qt/widgets/tests/refuse_writes.h"
+#include "selfdrive/ui/testing/dialogs.h"
+#include "selfdrive/ui/testing/taps.h"
+#include "selfdrive/ui/testing/wait.h"
 
 namespace {
 
-// Lets every switch's knob finish its travel (however slowly a loaded
-// machine runs the animation), and the paints that follow.
-void settle() {
-  QTest::qWait(20);
-  waitForAnimations();
-  QTest::qWait(30);
-}
-
-// Taps a switch at its centre (a release is what flips it).
-void tap(Toggle *t) {
-  const QPoint c = t->rect().center();
-  QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(t, &release);
-}
-
 class ControlsTest : public ::testing::Test {
  protected:
-  void TearDown() override { g_refuse_writes = false; }
   TestEnv env;
+  StorageFaults storage;  // a store that refuses writes on demand
   Params params;
 };
 
@@ -100,14 +86,14 @@ TEST_F(ControlsTest, ParamControlFlipsConfirmsAndStores) {
     EXPECT_EQ(params.get("qx_last_modified"), "") << "showing the row wrote";
 
     QSignalSpy flipped(&s.row, &ToggleControl::toggleFlipped);
-    DialogAnswer answer(c.answer);
+    DialogAnswers answer(QStringList{c.answer});
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     tap(s.toggle);
     settle();
     EXPECT_EQ(flipped.count(), 1);
-    EXPECT_EQ(answer.shown, c.dialog);
+    EXPECT_EQ((answer.opened > 0), c.dialog);
     if (c.dialog) {
-      EXPECT_EQ(answer.text, "Cancel|Enable|");
+      EXPECT_EQ(answer.buttons, (QStringList{"Cancel", "Enable"}));
     }
     EXPECT_EQ(params.get("ExperimentalMode"), c.key);
     EXPECT_EQ(params.get("ExperimentalModeConfirmed"), c.confirmed_after);
@@ -139,11 +125,11 @@ TEST_F(ControlsTest, ParamControlReadsOnlyOneAsOn) {
 TEST_F(ControlsTest, ParamControlShowsStoredStateWhenStoreRefuses) {
   params.put("ExperimentalMode", "0");
   BoundSwitch s(false, false);
-  g_refuse_writes = true;
+  storage.failSync(StorageFaults::SYNC_FILES, EROFS);
   tap(s.toggle);
   settle();
   EXPECT_FALSE(s.toggle->on) << "the switch shows a value the store does not hold";
-  g_refuse_writes = false;
+  storage.clear();
   EXPECT_EQ(params.get("ExperimentalMode"), "0");
   // With a working store the same tap sticks.
   tap(s.toggle);
@@ -284,9 +270,9 @@ TEST_F(ControlsTest, StepperShowsStoredValueWhenStoreRefuses) {
   params.put("qx_auto_shutdown_in", "30");
   ParamSpinBoxControl row("qx_auto_shutdown_in", "Auto Shutdown", "", "", 0, 600, 5, " mins", "");
   QSpinBox *box = row.findChild<QSpinBox *>();
-  g_refuse_writes = true;
+  storage.failSync(StorageFaults::SYNC_FILES, EROFS);
   box->stepUp();
-  g_refuse_writes = false;
+  storage.clear();
   EXPECT_EQ(box->value(), 30);
   EXPECT_EQ(params.get("qx_auto_shutdown_in"), "30");
   EXPECT_EQ(params.get("qx_last_modified"), "");

@@ -9,7 +9,7 @@
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
-#include "selfdrive/ui/qt/widgets/offroad_alert_file.h"
+#include "selfdrive/ui/core/offroad_alert_file.h"
 #include "selfdrive/ui/qt/widgets/offroad_alerts.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"

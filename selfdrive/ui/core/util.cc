@@ -1,0 +1,92 @@
+#include "selfdrive/ui/core/util.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QRegularExpression>
+#include <QtGlobal>
+
+#include "common/params.h"
+#include "common/swaglog.h"
+
+QString getVersion() {
+  static QString version = QString::fromStdString(Params().get("Version"));
+  return version;
+}
+
+QString getBrand() { return Params().getBool("Passive") ? QStringLiteral("dashcam") : QStringLiteral("quarvex"); }
+
+QString getUserAgent() { return "lanvik-" + getVersion(); }
+
+std::optional<QString> getDongleId() {
+  // The id goes into backend paths and tokens: letters and digits only.
+  static const QRegularExpression valid(QRegularExpression::anchoredPattern("[A-Za-z0-9]{1,64}"));
+  QString id = QString::fromStdString(Params().get("DongleId"));
+  if (id != "UnregisteredDevice" && valid.match(id).hasMatch()) {
+    return id;
+  }
+  return {};
+}
+
+QString assetPath(const QString &relative) {
+  QString root = qEnvironmentVariable("LANVIK_ASSETS_DIR", "../assets");
+  return root + "/" + relative;
+}
+
+void loadFonts() {
+  for (const char *font :
+       {"NotoSansCJKtc-Regular.otf", "NotoSansCJKtc-Medium.otf", "NotoSansCJKtc-Bold.otf", "Inter-Black.ttf",
+        "Inter-Bold.ttf", "Inter-ExtraBold.ttf", "Inter-ExtraLight.ttf", "Inter-Medium.ttf", "Inter-Regular.ttf",
+        "Inter-SemiBold.ttf", "Inter-Thin.ttf", "JetBrainsMono-Medium.ttf"}) {
+    QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
+  }
+}
+
+QString translationsPath(const QString &relative) {
+  QString root = qEnvironmentVariable("LANVIK_TRANSLATIONS_DIR", "translations");
+  return relative.isEmpty() ? root : root + "/" + relative;
+}
+
+QMap<QString, QString> getSupportedLanguages() {
+  QFile f(translationsPath("languages.json"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
+  QMap<QString, QString> map;
+  for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+    map[it.key()] = it.value().toString();
+  }
+  return map;
+}
+
+QString timeAgo(const QDateTime &date) {
+  qint64 diff = date.secsTo(QDateTime::currentDateTimeUtc());
+
+  QString s;
+  if (diff < 60) {
+    s = QObject::tr("now");
+  } else if (diff < 60 * 60) {
+    int minutes = diff / 60;
+    s = QObject::tr("%n minute(s) ago", "", minutes);
+  } else if (diff < 60 * 60 * 24) {
+    int hours = diff / (60 * 60);
+    s = QObject::tr("%n hour(s) ago", "", hours);
+  } else if (diff < 3600 * 24 * 7) {
+    int days = diff / (60 * 60 * 24);
+    s = QObject::tr("%n day(s) ago", "", days);
+  } else {
+    s = date.date().toString();
+  }
+  return s;
+}
+
+bool putParam(Params &params, const std::string &key, const std::string &value) {
+  const int r = params.put(key, value);
+  // A write that only could not be synced is made: readers see it.
+  if (r != PARAMS_OK && r != PARAMS_NOT_DURABLE) {
+    LOGE("could not write %s (error %d)", key.c_str(), r);
+    return false;
+  }
+  return true;
+}
