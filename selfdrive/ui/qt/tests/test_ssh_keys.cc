@@ -2,14 +2,21 @@
 // against the backend stand-in playing the key host over TLS (trusted
 // through the trust-store override).
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
@@ -22,6 +29,29 @@
 #include "selfdrive/ui/qt/widgets/tests/animation_wait.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
+
+// Makes the parameter store refuse chosen writes: while g_refuse_prefix is
+// set, value files that start with it fail to sync, so they are never
+// renamed into place (a full or read-only store). Replaces fsync for this
+// test program.
+static const char *g_refuse_prefix = nullptr;
+
+extern "C" int fsync(int fd) {
+  struct stat st;
+  if (g_refuse_prefix != nullptr && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    // Read through /proc: the store writes its new files write-only.
+    const size_t n = strlen(g_refuse_prefix);
+    std::string head(n, '\0');
+    const int rd = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    const bool refuse = rd >= 0 && pread(rd, head.data(), n, 0) == ssize_t(n) && head == g_refuse_prefix;
+    if (rd >= 0) close(rd);
+    if (refuse) {
+      errno = EROFS;
+      return -1;
+    }
+  }
+  return int(syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -181,6 +211,40 @@ TEST_F(SshKeys, AddOutcomes) {
   }
 }
 
+// Keys that cannot be stored: neither parameter is left behind (a user
+// name without its keys), the user is told, and the row offers ADD again.
+TEST_F(SshKeys, FailedWritesStoreNeither) {
+  const QString keys = keyLine("ssh-ed25519") + "\n";
+  const struct {
+    const char *name;
+    const char *refuse;  // value files starting with this fail to sync
+  } cases[] = {{"every write", ""}, {"the keys", "ssh-"}, {"the user name", "alice"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    params.remove("GithubUsername");
+    params.remove("GithubSshKeys");
+    setKeys("alice", keys);
+    SshControl row(&host);
+    host.show();
+    QString alert;
+    DialogAnswers answers({typeName("alice"), [&](QDialog *d) {
+                             alert = dialogText(d);
+                             press(d, "Ok");
+                           }});
+    g_refuse_prefix = c.refuse;
+    button(row)->click();
+    QElapsedTimer t;
+    t.start();
+    while (!button(row)->isEnabled() && t.elapsed() < 10000) QTest::qWait(10);
+    QTest::qWait(50);
+    g_refuse_prefix = nullptr;
+    EXPECT_EQ(alert, "Could not save the keys of 'alice'");
+    EXPECT_EQ(params.get("GithubUsername"), "");
+    EXPECT_EQ(params.get("GithubSshKeys"), "");
+    EXPECT_EQ(button(row)->text(), "ADD");
+  }
+}
+
 // A host nobody listens on, or a key host address that is not https:
 // "could not reach", nothing stored.
 TEST_F(SshKeys, UnreachableHost) {
@@ -188,8 +252,11 @@ TEST_F(SshKeys, UnreachableHost) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
   const QString port = QString::number(closed.serverPort());
   closed.close();
+  // A refused address with credentials in it is never logged with them.
+  testing::internal::CaptureStdout();
   for (const QString &host_url :
-       {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github")}) {
+       {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github"),
+        QString("https://alice:s3cr3t-t0ken@127.0.0.1:" + port), QString("http://alice:s3cr3t-t0ken@github.com")}) {
     SCOPED_TRACE(host_url.toStdString());
     qputenv("LANVIK_KEYS_URL", host_url.toUtf8());
     SshControl row(&host);
@@ -208,6 +275,9 @@ TEST_F(SshKeys, UnreachableHost) {
     EXPECT_EQ(params.get("GithubSshKeys"), "");
     EXPECT_EQ(button(row)->text(), "ADD");
   }
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("key host address refused"), std::string::npos) << log;
+  EXPECT_EQ(log.find("s3cr3t"), std::string::npos) << log;
 }
 
 // Cancelling or an empty name asks nothing of the host.
