@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <capnp/dynamic.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -91,6 +94,7 @@ constexpr int kTicks = 200;  // 10 s of ticks at 20 Hz per phase
 }
 
 double g_tick_p50 = 0, g_tick_p99 = 0, g_bare_p50 = 0, g_bare_p99 = 0, g_cold_ms = 0;
+bool g_cold_failed = false;
 
 double percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -135,34 +139,58 @@ void BM_UiTick(benchmark::State &state) {
 BENCHMARK(BM_UiTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Runs this program again in cold-start mode and takes the time from the
-// spawn to the child's report of its first painted main window.
+// spawn to the child's report of its first painted main window. The report
+// comes on a pipe of its own (the child's REPORT_FD): standard output carries
+// the child's log lines. A run without a report fails the benchmark.
+constexpr int REPORT_FD = 3;
+
 void BM_ColdStart(benchmark::State &state) {
   std::vector<double> samples;
   for (auto _ : state) {
     for (int i = 0; i < 5; i++) {
-      int out[2];
-      if (pipe(out) != 0) return;
+      int report[2];
+      if (pipe2(report, O_CLOEXEC) != 0) {
+        state.SkipWithError("cold start: no pipe");
+        return;
+      }
+      // Never the report's own number: a dup2 onto itself would keep close-on-exec.
+      const int high = fcntl(report[1], F_DUPFD_CLOEXEC, REPORT_FD + 1);
+      close(report[1]);
+      report[1] = high;
       posix_spawn_file_actions_t fa;
       posix_spawn_file_actions_init(&fa);
-      posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+      posix_spawn_file_actions_adddup2(&fa, report[1], REPORT_FD);
+      posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
       char self[] = "/proc/self/exe";
       char mode[] = "--cold-start-child";
       char *argv[] = {self, mode, nullptr};
       auto t0 = Clock::now();
-      pid_t pid;
-      posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv, environ);
-      close(out[1]);
-      int64_t painted_ns = 0;
-      (void)!read(out[0], &painted_ns, sizeof(painted_ns));
-      close(out[0]);
-      waitpid(pid, nullptr, 0);
+      pid_t pid = -1;
+      const int spawned = posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv, environ);
       posix_spawn_file_actions_destroy(&fa);
-      if (painted_ns > 0) {
-        samples.push_back((painted_ns - t0.time_since_epoch().count()) / 1e6);
+      close(report[1]);
+      int64_t painted_ns = 0;
+      size_t got = 0;
+      while (spawned == 0 && got < sizeof(painted_ns)) {
+        const ssize_t n = read(report[0], reinterpret_cast<char *>(&painted_ns) + got, sizeof(painted_ns) - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
       }
+      close(report[0]);
+      int status = 0;
+      if (spawned == 0) waitpid(pid, &status, 0);
+      const double ms = (painted_ns - t0.time_since_epoch().count()) / 1e6;
+      if (got != sizeof(painted_ns) || !(ms > 0 && ms < 600000)) {
+        std::fprintf(stderr, "cold start: run %d gave no first-paint report (child status %d)\n", i, status);
+        state.SkipWithError("cold start: no first-paint report");
+        g_cold_failed = true;
+        return;
+      }
+      samples.push_back(ms);
     }
   }
-  if (!samples.empty()) g_cold_ms = percentile(samples, 0.5);
+  g_cold_ms = percentile(samples, 0.5);
   state.counters["cold_start_ms"] = g_cold_ms;
 }
 BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -173,7 +201,7 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject *obj, QEvent *event) override {
     if (event->type() == QEvent::Paint && obj->isWidgetType()) {
       int64_t now = Clock::now().time_since_epoch().count();
-      (void)!write(STDOUT_FILENO, &now, sizeof(now));
+      (void)!write(REPORT_FD, &now, sizeof(now));
       _exit(0);
     }
     return false;
@@ -209,5 +237,9 @@ int main(int argc, char **argv) {
   }
   if (g_cold_ms > 0) add_goal("cold start to first painted main window (ms)", g_cold_ms, 1000, true, "");
   print_goals();
+  if (g_cold_failed) {
+    std::fprintf(stderr, "bench_ui: the cold start was not measured\n");
+    return 1;
+  }
   return 0;
 }

@@ -8,7 +8,9 @@
 // Input: the reply body.
 
 #include <QString>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "selfdrive/ui/core/api.h"
@@ -20,7 +22,23 @@ static void check(bool ok) {
 
 static void readMembers(const nlohmann::json &obj) {
   for (const char *key : {"is_paired", "kelvo_type", "points", "routes", "distance", "minutes"}) {
-    if (auto i = NuvroApi::intMember(obj, key)) check(*i >= INT_MIN && *i <= INT_MAX);
+    // An int read is the member's own value (a fraction cut off), never a
+    // wrapped one; and a member that holds an int's value is read.
+    auto it = obj.find(key);
+    const auto i = NuvroApi::intMember(obj, key);
+    if (it == obj.end() || !it->is_number()) {
+      check(!i);
+    } else if (it->is_number_unsigned()) {
+      const uint64_t u = it->get<uint64_t>();
+      check(i ? uint64_t(*i) == u : u > uint64_t(INT_MAX));
+    } else if (it->is_number_integer()) {
+      const int64_t v = it->get<int64_t>();
+      check(i ? int64_t(*i) == v : v < INT_MIN || v > INT_MAX);
+    } else {
+      const double d = it->get<double>();
+      const bool fits = std::isfinite(d) && d > double(INT_MIN) - 1.0 && d < double(INT_MAX) + 1.0;
+      if (i) check(fits && double(*i) == std::trunc(d));
+    }
     if (auto d = NuvroApi::numberMember(obj, key)) check(std::isfinite(*d));
     NuvroApi::boolMember(obj, key);
   }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "tavlo/log.capnp.h"
@@ -70,7 +71,14 @@ void subscribe() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  // No options: usage on request (status 0) or for anything given (status 2).
+  if (argc > 1) {
+    const std::string arg = argv[1];
+    const bool help = argc == 2 && (arg == "--help" || arg == "-h");
+    std::fprintf(help ? stdout : stderr, "usage: bus_demo (no options)\n");
+    return help ? 0 : 2;
+  }
   if (fork() == 0) {
     publish();
     _exit(0);

@@ -20,9 +20,11 @@ volatile std::sig_atomic_t stop = 0;
 
 void on_signal(int) { stop = 1; }
 
-int usage() {
-  std::fprintf(stderr, "usage: camera_server [--name NAME] [--fps N] [--size WIDTHxHEIGHT] [--seconds N]\n");
-  return 2;
+// On standard output with status 0 when asked for, else on standard error with 2.
+int usage(bool asked = false) {
+  std::fprintf(asked ? stdout : stderr,
+               "usage: camera_server [--name NAME] [--fps N] [--size WIDTHxHEIGHT] [--seconds N]\n");
+  return asked ? 0 : 2;
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ int main(int argc, char **argv) {
   double seconds = 0;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return usage(true);
     if (i + 1 >= argc) return usage();
     const char *value = argv[++i];
     if (arg == "--name") {

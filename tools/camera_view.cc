@@ -6,16 +6,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 
 int main(int argc, char **argv) {
-  setGlesSurfaceFormat();
-  QApplication app(argc, argv);
-
   QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "One camera stream in the camera view. Needs a display with OpenGL: "
+      "run it as tools/with_xvfb.sh camera_view ... where there is none.");
   parser.addHelpOption();
   parser.addOptions({
       {"name", "Vision server name.", "name", "camerad"},
@@ -25,15 +26,40 @@ int main(int argc, char **argv) {
       {"screenshot", "Save the view to this PNG file and quit.", "file"},
       {"after", "Seconds before the screenshot.", "seconds", "3"},
   });
-  parser.process(app);
-
-  const QString stream = parser.value("stream");
-  VisionStreamType type = stream == "wide"     ? VISION_STREAM_WIDE_ROAD
-                          : stream == "driver" ? VISION_STREAM_DRIVER
-                                               : VISION_STREAM_ROAD;
-  QStringList size = parser.value("size").split('x');
-  int w = size.value(0).toInt(), h = size.value(1).toInt();
-  if (w <= 0 || h <= 0) parser.showHelp(2);
+  QString stream;
+  int w = 0, h = 0;
+  {
+    // The arguments before any display: --help and a mistake need none.
+    QCoreApplication args(argc, argv);
+    const bool parsed = parser.parse(args.arguments());
+    if (parsed && parser.isSet("help")) {
+      std::printf("%s", qPrintable(parser.helpText()));
+      return 0;
+    }
+    stream = parser.value("stream");
+    const QStringList size = parser.value("size").split('x');
+    w = size.value(0).toInt();
+    h = size.value(1).toInt();
+    bool after_ok = false;
+    parser.value("after").toDouble(&after_ok);
+    QString error = parsed ? QString() : parser.errorText();
+    if (error.isEmpty() && !QStringList({"road", "wide", "driver"}).contains(stream)) error = "bad stream " + stream;
+    if (error.isEmpty() && (size.size() != 2 || w <= 0 || h <= 0)) error = "bad size " + parser.value("size");
+    if (error.isEmpty() && !after_ok) error = "bad --after " + parser.value("after");
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "camera_view: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+      return 2;
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "camera_view: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
+    return 2;
+  }
+  const VisionStreamType type = stream == "wide"     ? VISION_STREAM_WIDE_ROAD
+                                : stream == "driver" ? VISION_STREAM_DRIVER
+                                                     : VISION_STREAM_ROAD;
+  setGlesSurfaceFormat();
+  QApplication app(argc, argv);
 
   CameraWidget view(parser.value("name").toStdString(), type, !parser.isSet("fit"));
   view.setWindowTitle("camera view: " + stream);

@@ -127,12 +127,15 @@ int main(int argc, char **argv) {
     } else if (args[i] == "-h" || args[i] == "--help") {
       usage();
       return 0;
+    } else if (words.empty() && args[i].size() > 1 && args[i][0] == '-') {
+      return usage();  // an unknown option (after the command, "-5" may be a value)
     } else {
       words.push_back(args[i]);
     }
   }
   if (words.empty()) return usage();
   const std::string &cmd = words[0];
+  if (cmd != "keys" && cmd != "list" && cmd != "get" && cmd != "put" && cmd != "remove") return usage();
   if (cmd == "keys" && words.size() == 1) return cmd_keys();
 
   // Reading commands never create a store where there is none.

@@ -127,6 +127,9 @@ if [ -z "${DISPLAY:-}" ]; then
   fi
   export DISPLAY=":$(head -n1 "$RUN_DIR/display")"
   export XAUTHORITY="$RUN_DIR/xauth"
+  # No session message bus on the virtual screen: libdbus would autolaunch
+  # one that outlives the run. An address nobody listens on avoids it.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN_DIR/no-session-bus"
   SHOTS="$BUILD_DIR/screen.png"
   echo "run: no display; started a virtual one on $DISPLAY, screenshot every 5 s in $SHOTS"
 fi

@@ -3,8 +3,8 @@
 #   tools/with_xvfb.sh [--screen WxHxD] command args...
 # The server picks a free display number itself (-displayfd), so parallel
 # runs never collide; it accepts only clients holding our cookie. The command
-# gets DISPLAY, XAUTHORITY, QT_QPA_PLATFORM=xcb and a private 0700
-# XDG_RUNTIME_DIR. Everything is removed afterwards; the command's exit status
+# gets DISPLAY, XAUTHORITY, QT_QPA_PLATFORM=xcb, a private 0700
+# XDG_RUNTIME_DIR and no session message bus. Everything is removed afterwards; the command's exit status
 # is returned.
 set -euo pipefail
 
@@ -51,6 +51,10 @@ export DISPLAY=":$(head -n1 "$dir/display")"
 export XAUTHORITY="$dir/xauth"
 export XDG_RUNTIME_DIR="$dir/runtime"
 export QT_QPA_PLATFORM=xcb
+# No session message bus: with a display and no address, libdbus (Qt's D-Bus
+# use) would autolaunch one that outlives the command until the X server
+# ends. An address nobody listens on makes it go without.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-session-bus"
 status=0
 "$@" || status=$?
 exit $status

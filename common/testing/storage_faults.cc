@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "common/params_file_ops.h"
 
@@ -18,18 +19,33 @@ namespace {
 std::mutex g_mutex;
 int g_sync = StorageFaults::SYNC_OK;
 int g_sync_errno = EIO;
+std::string g_refused_prefix;
 std::set<std::string> g_unremovable;
 bool g_no_proc = false;
 bool g_installed = false;
+
+// Whether the file open as fd starts with prefix. Read through /proc: the
+// store writes its new files write-only.
+bool starts_with(int fd, const std::string &prefix) {
+  std::string head(prefix.size(), '\0');
+  const int rd = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+  const bool same = rd >= 0 && pread(rd, head.data(), head.size(), 0) == ssize_t(head.size()) && head == prefix;
+  if (rd >= 0) close(rd);
+  return same;
+}
 
 int faulty_fsync(int fd) {
   struct stat st;
   {
     std::lock_guard<std::mutex> lk(g_mutex);
-    if (g_sync != StorageFaults::SYNC_OK && fstat(fd, &st) == 0) {
+    if ((g_sync != StorageFaults::SYNC_OK || !g_refused_prefix.empty()) && fstat(fd, &st) == 0) {
       const int kind = S_ISDIR(st.st_mode) ? StorageFaults::SYNC_DIRECTORIES : StorageFaults::SYNC_FILES;
       if (g_sync & kind) {
         errno = g_sync_errno;
+        return -1;
+      }
+      if (!g_refused_prefix.empty() && S_ISREG(st.st_mode) && starts_with(fd, g_refused_prefix)) {
+        errno = EROFS;
         return -1;
       }
     }
@@ -83,6 +99,11 @@ void StorageFaults::failSync(Sync which, int err) {
   g_sync_errno = err;
 }
 
+void StorageFaults::refuseValuesStartingWith(std::string prefix) {
+  std::lock_guard<std::mutex> lk(g_mutex);
+  g_refused_prefix = std::move(prefix);
+}
+
 void StorageFaults::refuseRemoval(std::set<std::string> names) {
   std::lock_guard<std::mutex> lk(g_mutex);
   g_unremovable = std::move(names);
@@ -97,6 +118,7 @@ void StorageFaults::clear() {
   std::lock_guard<std::mutex> lk(g_mutex);
   g_sync = SYNC_OK;
   g_sync_errno = EIO;
+  g_refused_prefix.clear();
   g_unremovable.clear();
   g_no_proc = false;
 }

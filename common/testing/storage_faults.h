@@ -20,6 +20,9 @@ class StorageFaults {
   // Syncs of these kinds fail with err: EIO for a failing disk, EROFS for
   // a store that refuses writes (nothing synced is renamed into place).
   void failSync(Sync which, int err = EIO);
+  // Syncs of value files whose content starts with `prefix` fail with
+  // EROFS, so just those writes are refused (empty: none).
+  void refuseValuesStartingWith(std::string prefix);
   // Removing a file of one of these names (the last path component) fails
   // with EACCES.
   void refuseRemoval(std::set<std::string> names);

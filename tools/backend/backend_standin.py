@@ -8,7 +8,9 @@ written to DIR/cert.pem for the client's trust store) and writes
 DIR/ready.json ({"port": N, "url": "https://127.0.0.1:N"}) once it accepts
 connections. Every backend request must carry "Authorization: JWT <token>":
 an RS256 token signed with the key of the device named in the path, with
-`identity` = that device, current `nbf`/`exp`; anything else gets 401.
+`identity` = that device, current `nbf`/`exp`, `iat` not in the future and a
+lifetime (`exp` - `iat`) of at most an hour (and a minute of clock skew);
+a token that cannot be parsed gets 400, anything else refused gets 401.
 
   GET /v1.1/devices/<id>/         {"dongle_id", "is_paired", "kelvo_type"}
   GET /v1/devices/<id>/owner      {"points"} (404 while unpaired)
@@ -17,8 +19,9 @@ an RS256 token signed with the key of the device named in the path, with
   GET /?pair=<token>              the web application: pairs the device that
                                   signed the token (payload `pair` true)
 
-Requests are recorded (method, path without query, whether a token came and
-what became of it), never the tokens themselves. With --control stdin it
+Requests are recorded (method, path without query, the Host header, whether
+an Authorization header and a token came and what became of them), never the
+tokens themselves. With --control stdin it
 reads one JSON command per line and answers each with one JSON line; it ends
 at end of input:
 
@@ -49,7 +52,8 @@ from urllib.parse import parse_qs, urlsplit
 
 DEVICE_ID = re.compile(r"^[A-Za-z0-9]{1,64}$")
 USER_NAME = re.compile(r"^[A-Za-z0-9](?:[A-Za-z0-9]|-(?=[A-Za-z0-9])){0,38}$")
-CLOCK_SKEW = 60  # seconds of clock difference tolerated on nbf
+CLOCK_SKEW = 60  # seconds of clock difference tolerated on nbf and iat
+MAX_LIFETIME = 3600 + CLOCK_SKEW  # the longest exp - iat a device token may have
 
 
 def b64url_decode(part):
@@ -103,18 +107,24 @@ class State:
             header = json.loads(b64url_decode(parts[0]))
             payload = json.loads(b64url_decode(parts[1]))
             signature = b64url_decode(parts[2])
-        except (ValueError, UnicodeDecodeError):
+        except (ValueError, UnicodeDecodeError, RecursionError):
+            # RecursionError: JSON nested deeper than the parser goes.
             return None, "malformed"
         if not isinstance(header, dict) or header.get("alg") != "RS256" or not isinstance(payload, dict):
             return None, "bad header"
         if not signature:
             return None, "unsigned"
         now = time.time()
-        exp, nbf = payload.get("exp"), payload.get("nbf")
+        exp, nbf, iat = payload.get("exp"), payload.get("nbf"), payload.get("iat")
         if not isinstance(exp, int) or exp <= now:
             return None, "expired"
         if not isinstance(nbf, int) or nbf > now + CLOCK_SKEW:
             return None, "not yet valid"
+        # A stolen token must not outlive the hour a device asks for.
+        if not isinstance(iat, int) or iat > now + CLOCK_SKEW:
+            return None, "issued in the future"
+        if exp - iat > MAX_LIFETIME:
+            return None, "lifetime too long"
         if payload.get("identity") != dongle_id:
             return None, "wrong identity"
         if need_pair and payload.get("pair") is not True:
@@ -156,7 +166,8 @@ class Handler(BaseHTTPRequestHandler):
         url = urlsplit(self.path)
         auth = self.headers.get("Authorization", "")
         entry = {"method": "GET", "path": url.path, "query": sorted(parse_qs(url.query).keys()),
-                 "user_agent": self.headers.get("User-Agent", ""), "token": "none"}
+                 "user_agent": self.headers.get("User-Agent", ""), "token": "none",
+                 "authorization": bool(auth), "host": self.headers.get("Host", "")}
         self.state.record(entry)
         self.respond(url, auth, entry)
 
@@ -178,8 +189,10 @@ class Handler(BaseHTTPRequestHandler):
             payload, reason = self.state.verify(auth[4:], dongle_id)
             entry["token"] = "accepted" if payload else "refused: " + reason
             if payload is None:
-                entry["status"] = 401
-                return self.send_json(401, {"error": "invalid token"})
+                # A token that is no token is a bad request; one that is
+                # refused asks for authentication.
+                entry["status"] = 400 if reason == "malformed" else 401
+                return self.send_json(entry["status"], {"error": "invalid token"})
             with self.state.lock:
                 dev = dict(self.state.devices[dongle_id])
             if m.group(3):
@@ -213,7 +226,7 @@ class Handler(BaseHTTPRequestHandler):
         try:
             payload = json.loads(b64url_decode(token.split(".")[1]))
             dongle_id = payload.get("identity") if isinstance(payload, dict) else None
-        except (ValueError, IndexError, UnicodeDecodeError):
+        except (ValueError, IndexError, UnicodeDecodeError, RecursionError):
             pass
         entry["token"] = "pairing"
         ok = False

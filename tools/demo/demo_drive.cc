@@ -37,11 +37,12 @@ volatile std::sig_atomic_t stop = 0;
 
 void on_signal(int) { stop = 1; }
 
-int usage() {
+// On standard output with status 0 when asked for, else on standard error with 2.
+int usage(bool asked = false) {
   std::fprintf(
-      stderr,
+      asked ? stdout : stderr,
       "usage: demo_drive [--start SECONDS] [--seconds N] [--name NAME] [--body]\n       demo_drive --timeline\n");
-  return 2;
+  return asked ? 0 : 2;
 }
 
 int print_timeline() {
@@ -71,6 +72,7 @@ int main(int argc, char **argv) {
   if (argc == 2 && std::string(argv[1]) == "--timeline") return print_timeline();
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return usage(true);
     if (arg == "--body") {
       body = true;
       continue;

@@ -50,8 +50,14 @@ int main(int argc, char *argv[]) {
     return 0;
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    std::fprintf(stderr, "screen_gallery: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
-    return 2;
+    // Usage needs no display; anything else says how to get one.
+    bool help = false;
+    for (int i = 1; i < argc; i++) help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h";
+    std::fprintf(help ? stdout : stderr,
+                 "usage: screen_gallery [--list] [--only NAMES] [--size WxH]... [--scale F] OUT_DIR\n"
+                 "needs a display with OpenGL; run it as tools/with_xvfb.sh %s ... (or tools/screen_gallery.sh)\n",
+                 argv[0]);
+    return help ? 0 : 2;
   }
   // The interface's surface format, but no context shared between windows:
   // each picture starts with fresh glyph caches, so text is drawn the same

@@ -259,7 +259,16 @@ void hostile_offroad_params(Params &params, Rng &rng) {
 int main(int argc, char **argv) {
   double seconds = 0;
   uint64_t seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  const char *usage = "usage: hostile_publisher [--seconds N] [--seed N]\n";
+  for (int i = 1; i < argc; i += 2) {
+    if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+      fputs(usage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc || (strcmp(argv[i], "--seconds") != 0 && strcmp(argv[i], "--seed") != 0)) {
+      fputs(usage, stderr);
+      return 2;
+    }
     if (strcmp(argv[i], "--seconds") == 0) seconds = atof(argv[i + 1]);
     if (strcmp(argv[i], "--seed") == 0) seed = strtoull(argv[i + 1], nullptr, 10);
   }

@@ -9,11 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "common/params.h"
@@ -172,3 +175,97 @@ TEST_F(UiManagerTest, InterfaceOutputGoesToTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Processes (other than this one) whose environment holds `needle`.
+std::vector<pid_t> processesWithEnv(const std::string &needle) {
+  std::vector<pid_t> found;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = pid_t(std::stol(name));
+    if (pid == getpid()) continue;
+    const std::string env = read(entry.path().string() + "/environ");
+    if (env.find(needle) != std::string::npos) found.push_back(pid);
+  }
+  return found;
+}
+
+}  // namespace
+
+// A program under the virtual screen that uses the session message bus
+// leaves no bus behind: libdbus would autolaunch one for the display that
+// outlives the command. The run's own temporary directory marks whatever
+// it started.
+TEST(WithXvfb, LeavesNoSessionBusBehind) {
+  TestEnv env;
+  const std::string tmp = env.tmp_dir() + "/xvfb_tmp";
+  mkdir(tmp.c_str(), 0700);
+  const std::string with_xvfb = std::filesystem::path(UI_MANAGER).parent_path() / "with_xvfb.sh";
+  const std::string cmd = "TMPDIR=" + tmp + " " + with_xvfb +
+                          " dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus"
+                          " org.freedesktop.DBus.ListNames >/dev/null 2>&1";
+  ASSERT_NE(system(cmd.c_str()), -1);
+  // Nothing it started may outlive it (an autolaunched bus ends some time
+  // after the X server, not with the command).
+  const std::vector<pid_t> left = processesWithEnv("TMPDIR=" + tmp);
+  for (pid_t pid : left) kill(pid, SIGKILL);  // leave nothing behind either way
+  EXPECT_TRUE(left.empty()) << left.size() << " processes outlived the command";
+}
+
+// Every tool answers --help with its usage and status 0, and a bad argument
+// with its usage and a non-zero status, without a display (and without the
+// offscreen platform either).
+TEST(ToolUsage, HelpAndBadArgumentsWithoutADisplay) {
+  TestEnv env;
+  std::vector<std::string> env_strings;
+  for (char **e = environ; *e != nullptr; e++) {
+    const std::string var = *e;
+    if (var.rfind("DISPLAY=", 0) == 0 || var.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        var.rfind("QT_QPA_PLATFORM=", 0) == 0) {
+      continue;
+    }
+    env_strings.push_back(var);
+  }
+  std::vector<char *> child_env;
+  for (std::string &v : env_strings) child_env.push_back(v.data());
+  child_env.push_back(nullptr);
+
+  // Status, standard output and standard error of one run.
+  auto run = [&](const std::string &tool, const char *arg) {
+    const std::string out = env.tmp_dir() + "/out", err = env.tmp_dir() + "/err";
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char *> argv = {const_cast<char *>(tool.c_str()), const_cast<char *>(arg), nullptr};
+    pid_t pid = -1;
+    int status = -1;
+    if (posix_spawn(&pid, tool.c_str(), &fa, nullptr, argv.data(), child_env.data()) == 0) {
+      waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    return std::make_tuple(WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err));
+  };
+  auto lower = [](std::string s) {
+    for (char &c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+
+  std::stringstream paths(TOOL_BINARIES);
+  std::string tool;
+  int tools = 0;
+  while (std::getline(paths, tool, ':')) {
+    SCOPED_TRACE(tool);
+    tools++;
+    auto [help_status, help_out, help_err] = run(tool, "--help");
+    EXPECT_EQ(help_status, 0) << help_err;
+    EXPECT_NE(lower(help_out + help_err).find("usage"), std::string::npos) << help_out;
+    auto [bad_status, bad_out, bad_err] = run(tool, "--no-such-option");
+    EXPECT_NE(bad_status, 0);
+    EXPECT_NE(lower(bad_err).find("usage"), std::string::npos) << bad_err;
+  }
+  EXPECT_EQ(tools, 13);
+}

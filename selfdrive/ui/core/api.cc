@@ -125,6 +125,17 @@ QString developerToken() {
 QString connectUrl() {
   QString url = qEnvironmentVariable("LANVIK_CONNECT_URL", kDefaultConnectUrl).trimmed();
   while (url.endsWith('/')) url.chop(1);
+  // The pairing link carries a device token: held to the same rule as the
+  // backend's address, and refused the same way (once per value, without
+  // the address, which may hold a password).
+  if (!acceptableBase(QUrl(url, QUrl::StrictMode))) {
+    static QString refused;
+    if (url != refused) {
+      LOGE("Pairing address refused (needs https and a host, no user info, query or fragment): no pairing code");
+      refused = url;
+    }
+    return {};
+  }
   return url;
 }
 

@@ -20,7 +20,9 @@
 #define BASE_URL (NuvroApi::baseUrl())
 
 // The web application that pairs a device with an account (scheme and host,
-// LANVIK_CONNECT_URL overrides the default).
+// LANVIK_CONNECT_URL overrides the default). Held to the base URL's rule:
+// empty (logged once) for an address that breaks it, and then no pairing
+// code is shown, since the code carries a token.
 QString connectUrl();
 // Its host name, for the texts that name it.
 QString connectHost();

@@ -26,6 +26,8 @@ struct OffroadAlertDefs {
 // The definition file: "../controls/lib/alerts_offroad.json" relative to
 // the working directory, or $LANVIK_OFFROAD_ALERTS.
 QString offroadAlertsPath();
+// A larger definition file is refused: the installed one is a few kB.
+constexpr qint64 OFFROAD_ALERTS_MAX_BYTES = 1 << 20;
 
 // A top-level JSON object whose members are alert keys with a "severity".
 // Only members named "Offroad_" + letters, digits or underscores (at most

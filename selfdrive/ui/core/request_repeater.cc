@@ -34,7 +34,9 @@ void RequestRepeater::tick() {
 void RequestRepeater::cacheResponse(const QString &response, bool success) {
   // Only a reply the listeners can use replaces the last good one.
   if (success && response != prevResp && NuvroApi::parseObject(response)) {
-    params.put(cacheKey_.toStdString(), response.toStdString());
-    prevResp = response;
+    // Remembered only once stored: a failed write is tried again with the
+    // next reply, or the cache on disk would stay stale across restarts.
+    const int r = params.put(cacheKey_.toStdString(), response.toStdString());
+    if (r == PARAMS_OK || r == PARAMS_NOT_DURABLE) prevResp = response;
   }
 }

@@ -1,5 +1,9 @@
 #include "selfdrive/ui/core/util.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonDocument>
@@ -7,6 +11,8 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QtGlobal>
+#include <cerrno>
+#include <cstring>
 
 #include "common/params.h"
 #include "common/swaglog.h"
@@ -28,6 +34,45 @@ std::optional<QString> getDongleId() {
     return id;
   }
   return {};
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 max_bytes, QString *why) {
+  auto fail = [&](const QString &reason) -> std::optional<QByteArray> {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+  };
+  // Non-blocking: opening a FIFO for reading would wait for a writer.
+  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(QString::fromUtf8(strerror(errno)));
+  struct stat st = {};
+  QByteArray data;
+  QString reason;
+  if (fstat(fd, &st) != 0) {
+    reason = QString::fromUtf8(strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    reason = "not a regular file";
+  } else if (st.st_size > max_bytes) {
+    reason = QString("larger than %1 bytes").arg(max_bytes);
+  } else {
+    // One byte past the cap tells a file that grew since fstat.
+    data.resize(int(max_bytes) + 1);
+    qint64 got = 0;
+    while (got < data.size()) {
+      const ssize_t n = read(fd, data.data() + got, size_t(data.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        reason = QString::fromUtf8(strerror(errno));
+        break;
+      }
+      if (n == 0) break;
+      got += n;
+    }
+    if (reason.isEmpty() && got > max_bytes) reason = QString("larger than %1 bytes").arg(max_bytes);
+    data.resize(int(got));
+  }
+  close(fd);
+  if (!reason.isEmpty()) return fail(reason);
+  return data;
 }
 
 QString assetPath(const QString &relative) {

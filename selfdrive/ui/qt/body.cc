@@ -111,6 +111,17 @@ void BodyWindow::paintEvent(QPaintEvent *event) {
   }
 }
 
+// A hidden page decodes no frames; the face resumes when it is shown again.
+void BodyWindow::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (face->movie() != nullptr) face->movie()->setPaused(false);
+}
+
+void BodyWindow::hideEvent(QHideEvent *event) {
+  if (face->movie() != nullptr) face->movie()->setPaused(true);
+  QWidget::hideEvent(event);
+}
+
 void BodyWindow::updateState(const UIState &s) {
   if (!isVisible()) return;
   const SubMaster &sm = *(s.sm);
@@ -121,6 +132,8 @@ void BodyWindow::updateState(const UIState &s) {
 
   QMovie *m = bodyStandstill(cs.getVEgo()) ? sleep : awake;
   if (m != face->movie()) {
+    // setMovie leaves the old face playing: both would decode for the rest of the run.
+    if (face->movie() != nullptr) face->movie()->stop();
     face->setMovie(m);
     face->movie()->start();
   }

@@ -46,6 +46,8 @@ class BodyWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
   bool charging = false;
   uint64_t last_button = 0;

@@ -79,8 +79,13 @@ void fitSurfaceFormatToRenderer() {
     QOffscreenSurface surface;
     surface.setFormat(fmt);
     surface.create();
-    // No OpenGL at all (the offscreen platform): nothing is drawn with it.
-    if (!ctx.create() || !ctx.makeCurrent(&surface)) return;
+    // No OpenGL at all (the offscreen platform): nothing is drawn with it,
+    // and the format stays as it is. Said as a warning: the renderer line is
+    // what a report of a slow or blank screen starts from.
+    if (!ctx.create() || !ctx.makeCurrent(&surface)) {
+      LOGW("OpenGL surfaces with %d samples (no OpenGL context: the renderer probe failed)", fmt.samples());
+      return;
+    }
     renderer = QString::fromLatin1(reinterpret_cast<const char *>(ctx.functions()->glGetString(GL_RENDERER)));
     ctx.doneCurrent();
   }

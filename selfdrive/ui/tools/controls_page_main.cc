@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -22,6 +23,47 @@
 #include "selfdrive/ui/tools/controls_page.h"
 
 int main(int argc, char *argv[]) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Settings rows and dialogs on one page. Needs a display: run it as "
+      "tools/with_xvfb.sh controls_page ... where there is none.");
+  parser.addHelpOption();
+  parser.addOptions({
+      {"size", "Window size (default: the panel's).", "WxH"},
+      {"open", "Open this screen's dialog and exit when it closes: " + ControlsPage::SCREENS.join(", ") + ".",
+       "screen"},
+  });
+  int w = 0, h = 0;
+  {
+    // The arguments before any display: --help and a mistake need none.
+    QCoreApplication args(argc, argv);
+    const bool parsed = parser.parse(args.arguments());
+    if (parsed && parser.isSet("help")) {
+      std::printf("%s", qPrintable(parser.helpText()));
+      return 0;
+    }
+    QString error = parsed ? QString() : parser.errorText();
+    if (error.isEmpty() && parser.isSet("size")) {
+      const QStringList wh = parser.value("size").split('x');
+      w = wh.value(0).toInt();
+      h = wh.value(1).toInt();
+      if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000)
+        error = "bad size \"" + parser.value("size") + "\"";
+    }
+    if (error.isEmpty() && parser.isSet("open") && !ControlsPage::isScreen(parser.value("open"))) {
+      error = "no dialog screen \"" + parser.value("open") + "\"";
+    }
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "controls_page: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+      return 2;
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr, "controls_page: needs a display; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
+    return 2;
+  }
+
   qInstallMessageHandler(swagLogMessageHandler);
   QTranslator translator;
   // English is a translation too: it has the plural forms.
@@ -32,16 +74,6 @@ int main(int argc, char *argv[]) {
   initResources();
   loadFonts();
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Settings rows and dialogs on one page.");
-  parser.addHelpOption();
-  parser.addOptions({
-      {"size", "Window size (default: the panel's).", "WxH"},
-      {"open", "Open this screen's dialog and exit when it closes: " + ControlsPage::SCREENS.join(", ") + ".",
-       "screen"},
-  });
-  parser.process(app);
-
   ControlsPage page;
   QObject::connect(&page, &ControlsPage::result, [](const QString &line) {
     std::printf("%s\n", qPrintable(line));
@@ -49,12 +81,6 @@ int main(int argc, char *argv[]) {
   });
   page.setWindowTitle("controls");
   if (parser.isSet("size")) {
-    const QStringList wh = parser.value("size").split('x');
-    const int w = wh.value(0).toInt(), h = wh.value(1).toInt();
-    if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000) {
-      std::fprintf(stderr, "controls_page: bad size \"%s\"\n", qPrintable(parser.value("size")));
-      return 2;
-    }
     page.setFixedSize(w, h);
     page.show();
   } else {
@@ -63,10 +89,6 @@ int main(int argc, char *argv[]) {
 
   if (parser.isSet("open")) {
     const QString screen = parser.value("open");
-    if (!ControlsPage::isScreen(screen)) {
-      std::fprintf(stderr, "controls_page: no dialog screen \"%s\" (see --help)\n", qPrintable(screen));
-      return 2;
-    }
     // The dialog in its screen's state once it is up.
     QTimer::singleShot(300, &page, [&] {
       if (QWidget *dialog = QApplication::activeModalWidget()) ControlsPage::stage(screen, dialog);

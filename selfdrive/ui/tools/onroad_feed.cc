@@ -18,9 +18,10 @@ namespace {
 volatile std::sig_atomic_t stop = 0;
 void on_signal(int) { stop = 1; }
 
-int usage() {
-  std::fprintf(stderr, "usage: onroad_feed [--sign us|eu|none] [--speed KPH] [--seconds N]\n");
-  return 2;
+// On standard output with status 0 when asked for, else on standard error with 2.
+int usage(bool asked = false) {
+  std::fprintf(asked ? stdout : stderr, "usage: onroad_feed [--sign us|eu|none] [--speed KPH] [--seconds N]\n");
+  return asked ? 0 : 2;
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ int main(int argc, char **argv) {
   double speed_kph = 88, seconds = 0;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return usage(true);
     if (i + 1 >= argc) return usage();
     const char *value = argv[++i];
     if (arg == "--sign") {

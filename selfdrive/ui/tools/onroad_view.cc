@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
@@ -17,10 +18,10 @@
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 
 int main(int argc, char **argv) {
-  setGlesSurfaceFormat();
-  QApplication app(argc, argv);
-
   QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "The road view alone. Needs a display with OpenGL: run it as "
+      "tools/with_xvfb.sh onroad_view ... where there is none.");
   parser.addHelpOption();
   parser.addOptions({
       {"size", "Window size.", "WxH", "2160x1080"},
@@ -28,10 +29,31 @@ int main(int argc, char **argv) {
       {"screenshot", "Save the view to this PNG file and quit.", "file"},
       {"after", "Seconds before the screenshot.", "seconds", "3"},
   });
-  parser.process(app);
-  QStringList size = parser.value("size").split('x');
-  const int w = size.value(0).toInt(), h = size.value(1).toInt();
-  if (w <= 0 || h <= 0) parser.showHelp(2);
+  int w = 0, h = 0;
+  {
+    // The arguments before any display: --help and a mistake need none.
+    QCoreApplication args(argc, argv);
+    const bool parsed = parser.parse(args.arguments());
+    if (parsed && parser.isSet("help")) {
+      std::printf("%s", qPrintable(parser.helpText()));
+      return 0;
+    }
+    const QStringList size = parser.value("size").split('x');
+    w = size.value(0).toInt();
+    h = size.value(1).toInt();
+    QString error = parsed ? QString() : parser.errorText();
+    if (error.isEmpty() && (size.size() != 2 || w <= 0 || h <= 0)) error = "bad size " + parser.value("size");
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "onroad_view: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+      return 2;
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "onroad_view: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
+    return 2;
+  }
+  setGlesSurfaceFormat();
+  QApplication app(argc, argv);
 
   Params params;
   params.putBool("IsMetric", parser.isSet("metric"));

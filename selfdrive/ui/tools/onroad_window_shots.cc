@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "selfdrive/ui/core/ui.h"
@@ -46,12 +47,21 @@ class ShotWindow : public OnroadWindow {
 }  // namespace
 
 int main(int argc, char **argv) {
-  setGlesSurfaceFormat();
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: onroad_window_shots OUTPUT_DIR\n");
+  // Usage before any display: it needs none.
+  const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+  if (argc != 2 || help || argv[1][0] == '-') {
+    std::fprintf(help ? stdout : stderr,
+                 "usage: onroad_window_shots OUTPUT_DIR\n"
+                 "needs a display with OpenGL; run it as tools/with_xvfb.sh onroad_window_shots OUTPUT_DIR\n");
+    return help ? 0 : 2;
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "onroad_window_shots: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n",
+                 argv[0]);
     return 2;
   }
+  setGlesSurfaceFormat();
+  QApplication app(argc, argv);
   const QDir out(QString::fromLocal8Bit(argv[1]));
 
   // Publishers before the interface state subscribes.

@@ -1,18 +1,27 @@
 // Device tokens, requests and the repeater against the backend stand-in over
 // TLS, trusted through the trust-store override.
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zmq.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/core/api.h"
 #include "selfdrive/ui/core/request_repeater.h"
@@ -62,6 +71,25 @@ Done run(HttpRequest &req, const QString &url, int wait_ms = 10000) {
   QTest::qWait(50);  // a second signal would come now
   QObject::disconnect(c);
   return d;
+}
+
+// The repeater's poll timer (its other timer is the request's time-out).
+QTimer *pollTimer(RequestRepeater &rep) {
+  for (QTimer *t : rep.findChildren<QTimer *>()) {
+    if (t->timerType() == Qt::VeryCoarseTimer) return t;
+  }
+  return nullptr;
+}
+
+// One tick of the repeater's timer, and its reply.
+bool poll(RequestRepeater &rep, QSignalSpy &spy) {
+  const int before = spy.count();
+  QMetaObject::invokeMethod(pollTimer(rep), "timeout");
+  if (!rep.active()) return false;
+  QElapsedTimer t;
+  t.start();
+  while (spy.count() == before && t.elapsed() < 10000) QTest::qWait(10);
+  return spy.count() > before;
 }
 
 QJsonObject decodePart(const QString &part) {
@@ -147,6 +175,50 @@ TEST_F(Backend, TokenShapeAndAcceptance) {
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(tokenOf(seen[0]), "accepted");
   EXPECT_TRUE(seen[0].toObject()["user_agent"].toString().startsWith("lanvik-"));
+}
+
+// The stand-in holds device tokens to what a real backend would: an hour of
+// lifetime at most, not issued in the future; a token it cannot parse (JSON
+// nested past any parser) is answered 400, not with a dropped connection.
+TEST_F(Backend, StandInBoundsTokens) {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const QByteArray nested = QByteArray(5000, '[') + QByteArray(5000, ']');
+  const QByteArray nested_part = nested.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+  const struct {
+    const char *name;
+    QString token;
+    int status;
+    const char *recorded;
+  } cases[] = {
+      {"an hour", NuvroApi::create_jwt(), 200, "accepted"},
+      {"a day", NuvroApi::create_jwt({{"exp", now + 86400}}), 401, "refused: lifetime too long"},
+      {"issued tomorrow", NuvroApi::create_jwt({{"iat", now + 86400}}), 401, "refused: issued in the future"},
+      {"no iat", NuvroApi::create_jwt({{"iat", QJsonValue()}}), 401, "refused: issued in the future"},
+      {"nested header", QString(nested_part) + ".e30.c2ln", 400, "refused: malformed"},
+      {"nested payload", "eyJhbGciOiJSUzI1NiJ9." + QString(nested_part) + ".c2ln", 400, "refused: malformed"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    backend().clear();
+    QNetworkRequest req(QUrl(backend().url() + devicePath()));
+    req.setRawHeader("Authorization", "JWT " + c.token.toUtf8());
+    QNetworkReply *reply = HttpRequest::nam()->get(req);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), c.status)
+        << reply->errorString().toStdString();
+    reply->deleteLater();
+    QJsonArray seen = backend().requests();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(tokenOf(seen[0]), c.recorded);
+  }
+  // The pairing page too.
+  QNetworkReply *reply =
+      HttpRequest::nam()->get(QNetworkRequest(QUrl(backend().url() + "/?pair=x." + nested_part + ".y")));
+  QSignalSpy finished(reply, &QNetworkReply::finished);
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+  reply->deleteLater();
 }
 
 TEST_F(Backend, UnusableKeysSignNothing) {
@@ -412,25 +484,48 @@ TEST_F(Backend, RepeaterReplaysTheCacheBeforeTheNetwork) {
 }
 
 TEST_F(Backend, RepeaterPollsAfterOnePeriodAndCachesChanges) {
-  QElapsedTimer made;
-  made.start();
   RequestRepeater rep(nullptr, backend().url() + devicePath(), "ApiCache_Device", 1);
   QSignalSpy spy(&rep, &HttpRequest::requestDone);
-  // A very coarse timer fires on a whole second of the clock, so a 1 s
-  // period can end as soon as 500 ms after the start; nothing may come before.
-  QTest::qWait(300);
-  // The count first, then the time: on a loaded machine the wait can end late.
-  const int early = backend().requests().size();
-  if (made.elapsed() < 480) EXPECT_EQ(early, 0) << "the first request waits for the timer";
-  ASSERT_TRUE(spy.wait(3000));
+  // The period is the poll timer's; the test ticks it by hand.
+  QTimer *timer = pollTimer(rep);
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
+  timer->stop();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(rep.active()) << "the first request waits for the timer";
+
+  ASSERT_TRUE(poll(rep, spy));
   EXPECT_TRUE(spy[0][1].toBool());
   std::string first = params.get("ApiCache_Device");
   EXPECT_EQ(first, spy[0][0].toString().toStdString());
 
   // An identical reply writes nothing.
   params.put("ApiCache_Device", "marker");
-  ASSERT_TRUE(spy.wait(3000));
+  ASSERT_TRUE(poll(rep, spy));
   EXPECT_EQ(params.get("ApiCache_Device"), "marker");
+}
+
+// A reply that could not be stored is stored with the next one, even when
+// that one is the same: the cache on disk would otherwise stay stale.
+TEST_F(Backend, RepeaterStoresAgainAfterAFailedWrite) {
+  params.put("ApiCache_Device", R"({"old":1})");
+  RequestRepeater rep(nullptr, backend().url() + devicePath(), "ApiCache_Device", 60);
+  QSignalSpy spy(&rep, &HttpRequest::requestDone);
+  ASSERT_TRUE(spy.wait(2000));  // the cached reply
+  pollTimer(rep)->stop();
+  {
+    StorageFaults storage;
+    storage.refuseValuesStartingWith("{");
+    ASSERT_TRUE(poll(rep, spy));
+  }
+  ASSERT_TRUE(spy.last()[1].toBool());
+  const std::string reply = spy.last()[0].toString().toStdString();
+  ASSERT_NE(reply, R"({"old":1})");
+  EXPECT_EQ(params.get("ApiCache_Device"), R"({"old":1})") << "the write was refused";
+  ASSERT_TRUE(poll(rep, spy));
+  EXPECT_EQ(spy.last()[0].toString().toStdString(), reply);
+  EXPECT_EQ(params.get("ApiCache_Device"), reply);
 }
 
 TEST_F(Backend, RepeaterKeepsTheLastGoodReply) {

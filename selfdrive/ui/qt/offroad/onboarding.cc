@@ -114,6 +114,23 @@ void TrainingGuide::paintEvent(QPaintEvent *event) {
 
 // TermsPage
 
+// The button exists before anything that can enable it: the text view's
+// scroll signal is connected when the page is first shown.
+TermsPage::TermsPage(QWidget *parent) : QFrame(parent) {
+  accept_btn = new QPushButton(tr("Scroll to accept"), this);
+  accept_btn->setObjectName("accept_btn");
+  accept_btn->setEnabled(false);
+  accept_btn->setStyleSheet(R"(
+    QPushButton {
+      background-color: #465BEA;
+    }
+    QPushButton:disabled {
+      background-color: #4F4F4F;
+    }
+  )");
+  QObject::connect(accept_btn, &QPushButton::clicked, this, &TermsPage::acceptedTerms);
+}
+
 void TermsPage::showEvent(QShowEvent *event) {
   QFrame::showEvent(event);
   // late init, building QML widget takes 200ms
@@ -130,8 +147,10 @@ void TermsPage::showEvent(QShowEvent *event) {
   main_layout->addSpacing(30);
 
   const QString path = assetPath("offroad/tc.html");
-  QFile tc(path);
-  const QString text = tc.open(QIODevice::ReadOnly) ? QString::fromUtf8(tc.readAll()) : QString();
+  QString why;
+  const std::optional<QByteArray> tc = readRegularFile(path, TERMS_MAX_BYTES, &why);
+  if (!tc) LOGE("terms text %s: %s", path.toUtf8().constData(), why.toUtf8().constData());
+  const QString text = tc ? QString::fromUtf8(*tc) : QString();
 
   QQuickWidget *view = new QQuickWidget(this);
   view->setObjectName("terms_view");
@@ -150,7 +169,7 @@ void TermsPage::showEvent(QShowEvent *event) {
     for (const QQmlError &err : view->errors()) LOGE("terms view: %s", err.toString().toUtf8().constData());
     LOGE("terms view failed to load");
   } else if (text.trimmed().isEmpty()) {
-    LOGE("terms text %s is missing or empty", path.toUtf8().constData());
+    if (tc) LOGE("terms text %s is empty", path.toUtf8().constData());
   } else {
     QObject::connect(obj, SIGNAL(scroll()), this, SLOT(enableAccept()));
   }
@@ -164,19 +183,7 @@ void TermsPage::showEvent(QShowEvent *event) {
   buttons->addWidget(decline_btn);
   QObject::connect(decline_btn, &QPushButton::clicked, this, &TermsPage::declinedTerms);
 
-  accept_btn = new QPushButton(tr("Scroll to accept"));
-  accept_btn->setObjectName("accept_btn");
-  accept_btn->setEnabled(false);
-  accept_btn->setStyleSheet(R"(
-    QPushButton {
-      background-color: #465BEA;
-    }
-    QPushButton:disabled {
-      background-color: #4F4F4F;
-    }
-  )");
   buttons->addWidget(accept_btn);
-  QObject::connect(accept_btn, &QPushButton::clicked, this, &TermsPage::acceptedTerms);
 }
 
 void TermsPage::enableAccept() {

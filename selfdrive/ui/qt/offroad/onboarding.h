@@ -53,11 +53,15 @@ class TrainingGuide : public QFrame {
 
 // The terms and conditions in a scrolling view; "Agree" is offered once
 // the user has seen the end of the text.
+// A larger terms text is refused (shown as missing): the installed one is
+// a few kB.
+constexpr qint64 TERMS_MAX_BYTES = 1 << 20;
+
 class TermsPage : public QFrame {
   Q_OBJECT
 
  public:
-  explicit TermsPage(QWidget *parent = nullptr) : QFrame(parent) {}
+  explicit TermsPage(QWidget *parent = nullptr);
 
  public slots:
   void enableAccept();

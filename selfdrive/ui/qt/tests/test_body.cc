@@ -143,6 +143,25 @@ TEST_F(BodyTest, FaceSleepsAtStandstill) {
   }
 }
 
+// Only the face on show plays: the one switched away from stops, and a hidden
+// page pauses its face until it is shown again.
+TEST_F(BodyTest, OnlyTheShownFacePlays) {
+  sendCar(2, 1);
+  d.tick();
+  ASSERT_EQ(w->currentMovie(), w->awake);
+  sendCar(0, 1);
+  d.tick();
+  ASSERT_EQ(w->currentMovie(), w->sleep);
+  EXPECT_EQ(w->sleep->state(), QMovie::Running);
+  EXPECT_EQ(w->awake->state(), QMovie::NotRunning);
+
+  w->hide();
+  EXPECT_EQ(w->sleep->state(), QMovie::Paused);
+  EXPECT_EQ(w->awake->state(), QMovie::NotRunning);
+  w->show();
+  EXPECT_EQ(w->sleep->state(), QMovie::Running);
+}
+
 TEST_F(BodyTest, AnimationsLoadLoopAndHaveFrames) {
   for (QMovie *m : {w->awake, w->sleep}) {
     EXPECT_TRUE(m->isValid()) << m->fileName().toStdString();

@@ -64,8 +64,12 @@ TEST(SurfaceFormat, SamplesByRenderer) {
   EXPECT_EQ(QSurfaceFormat::defaultFormat().samples(), 4);
   qunsetenv("LANVIK_GL_SAMPLES");
   setQtSurfaceFormat();
+  // The failed probe is said too: the log always names the sample count.
+  testing::internal::CaptureStdout();
   fitSurfaceFormatToRenderer();
+  const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(QSurfaceFormat::defaultFormat().samples(), 16);
+  EXPECT_NE(out.find("OpenGL surfaces with 16 samples (no OpenGL context"), std::string::npos) << out;
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -83,6 +83,12 @@ const struct {
 
 const float DRIVER_VIEW_RATIO = 1.333;
 
+// The view draws planar YUV 4:2:0 only; an RGB stream has no planes to
+// upload or convert.
+bool drawable(const VisionBuf &b) {
+  return !b.rgb && b.y != nullptr && b.u != nullptr && b.v != nullptr && b.width >= 2 && b.height >= 2;
+}
+
 QMatrix4x4 diagonal(float x, float y) {
   QMatrix4x4 m;
   m(0, 0) = x;
@@ -273,11 +279,16 @@ void CameraWidget::paintGL() {
   } else if (frame_id != prev_frame_id + 1) {
     LOGD("Skipped frame %u", frame_id);
   }
-  if (frame_id != prev_frame_id) frames_painted++;
+  const bool new_frame = frame_id != prev_frame_id;
   prev_frame_id = frame_id;
 
   updateFrameMat();
-  if (texture_width == 0 || int(frame->width) != texture_width || int(frame->height) != texture_height) return;
+  if (texture_width == 0 || int(frame->width) != texture_width || int(frame->height) != texture_height ||
+      !drawable(*frame)) {
+    return;
+  }
+  // Counted once it is drawn: the statistics compare drawn frames with sent ones.
+  if (new_frame) frames_painted++;
 
   const qreal dpr = devicePixelRatioF();
   glViewport(0, 0, int(width() * dpr), int(height() * dpr));
@@ -410,6 +421,9 @@ void CameraWidget::vipcThread() {
   VisionStreamType cur_stream = requested_stream_type;
   std::unique_ptr<VisionIpcClient> vipc_client;
   VisionIpcBufExtra meta_main = {};
+  bool refused = false;
+  // Stream type and server id of the last stream refused, -1 for none.
+  std::pair<int, uint64_t> refused_stream{-1, 0};
 
   while (!QThread::currentThread()->isInterruptionRequested()) {
     if (!vipc_client || cur_stream != requested_stream_type) {
@@ -434,10 +448,25 @@ void CameraWidget::vipcThread() {
         interruptibleSleep(100);
         continue;
       }
-      if (!handOver(vipc_client.get())) break;
+      refused = !drawable(vipc_client->buffers[0]);
+      if (refused) {
+        // Said once per stream and server, not on every reconnect while hidden.
+        const std::pair<int, uint64_t> key{int(cur_stream), vipc_client->buffers[0].server_id};
+        if (key != refused_stream) {
+          LOGE("camera view: stream %d of %s is not YUV 4:2:0 (%s, %zux%zu); it is not drawn", int(cur_stream),
+               stream_name.c_str(), vipc_client->buffers[0].rgb ? "RGB" : "no planes", vipc_client->buffers[0].width,
+               vipc_client->buffers[0].height);
+          refused_stream = key;
+        }
+      } else if (!handOver(vipc_client.get())) {
+        break;
+      }
     }
 
-    if (VisionBuf *buf = vipc_client->recv(&meta_main, 1000)) {
+    VisionBuf *buf = vipc_client->recv(&meta_main, 1000);
+    if (buf != nullptr && refused) {
+      // Received to keep the connection alive, never queued for the paint.
+    } else if (buf != nullptr) {
       {
         std::lock_guard lk(frame_lock);
         frames.push_back(std::make_pair(meta_main.frame_id, buf));

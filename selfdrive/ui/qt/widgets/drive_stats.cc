@@ -29,6 +29,13 @@ double localCounter(Params &params, const char *key) {
   return ok && std::isfinite(v) && v > 0 ? v : 0.0;
 }
 
+// Miles as the local statistics document carries them: converted in single
+// precision and printed with 6 significant digits, so 51 499 m reads 32.
+double localMiles(double meters) {
+  const float miles = float(meters * 0.0006213711922373339);
+  return QString::number(miles, 'g', 6).toDouble();
+}
+
 // The integer part of v, when it fits an int; else 0.
 int truncated(double v) {
   if (!std::isfinite(v) || v >= double(std::numeric_limits<int>::max()) + 1.0 ||
@@ -97,7 +104,7 @@ void DriveStats::loadLocalStats() {
   const double meters = localCounter(params, "local_trip_meter_total");
   const double minutes = localCounter(params, "local_trip_min_total");
   stats_ = {
-      {"all", {{"routes", truncated(count)}, {"distance", meters / 1609.344}, {"minutes", truncated(minutes)}}},
+      {"all", {{"routes", truncated(count)}, {"distance", localMiles(meters)}, {"minutes", truncated(minutes)}}},
       {"week", {{"routes", 0}, {"distance", 0}, {"minutes", 0}}},
   };
   local_meters_ = meters;

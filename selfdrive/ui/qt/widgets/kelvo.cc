@@ -64,15 +64,20 @@ void PairingQRWidget::refresh() {
   if (params.getBool("qx_api_custom")) {
     content = QString::fromStdString(params.get("IMEI")) + "--" + QString::fromStdString(params.get("HardwareSerial")) +
               "--" + token;
-  } else {
+  } else if (!connectUrl().isEmpty()) {
     content = connectUrl() + "/?pair=" + token;
   }
+  // No address, no code: a token is never shown without its https link.
   updateQrCode(content);
   update();
 }
 
 void PairingQRWidget::updateQrCode(const QString &text) {
   code = QImage();
+  if (text.isEmpty()) {
+    scaleCode();
+    return;
+  }
   try {
     const QByteArray utf8 = text.toUtf8();
     const qrcodegen::QrCode qr = qrcodegen::QrCode::encodeText(utf8.constData(), qrcodegen::QrCode::Ecc::LOW);
@@ -376,7 +381,9 @@ void SetupWidget::replyFinished(const QString &response, bool success) {
   uiState()->kelvo_type = kelvo_type;
   if (Params().getBool("qx_varnserv")) {
     uiState()->kelvo_type = 1;
-    Params().put("KelvoType", "1");
+    // Every reply (5 s) would be a synced flash write: only a change is.
+    Params p;
+    if (p.get("KelvoType") != "1") p.put("KelvoType", "1");
   }
 
   if (NuvroApi::boolMember(*json, "is_paired").value_or(false)) {

@@ -90,9 +90,10 @@ OffroadAlert::OffroadAlert(QWidget *parent) : AbstractAlert(false, parent) {}
 
 void OffroadAlert::loadDefinitions() {
   const QString path = offroadAlertsPath();
-  QFile f(path);
-  const std::string json = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-  const OffroadAlertDefs defs = parseOffroadAlertDefs(json);
+  QString why;
+  const std::optional<QByteArray> bytes = readRegularFile(path, OFFROAD_ALERTS_MAX_BYTES, &why);
+  OffroadAlertDefs defs = parseOffroadAlertDefs(bytes ? bytes->toStdString() : std::string());
+  if (!bytes) defs.problems.insert(defs.problems.begin(), why.toStdString());
 
   // A bad file is read again at every refresh; say so once per kind of fault.
   if (!defs.ok) {

@@ -52,13 +52,27 @@ void SshControl::refresh() {
   setEnabled(true);
 }
 
+// Both or neither: a user name without its keys would show as configured
+// elsewhere while granting nothing, and keys without the name could not be
+// told apart.
+void SshControl::storeKeys(const QString &username, const QString &keys) {
+  const bool stored = putParam(params, "GithubSshKeys", keys.toStdString()) &&
+                      putParam(params, "GithubUsername", username.toStdString());
+  if (!stored) {
+    params.remove("GithubSshKeys");
+    params.remove("GithubUsername");
+    ConfirmationDialog::alert(tr("Could not save the keys of '%1'").arg(username), this);
+  }
+}
+
 void SshControl::getUserKeys(const QString &username) {
   // The name goes into the address's path: anything but a user name is
   // refused before a request is made.
   const QUrl url = keyListUrl(keysHostUrl(), username);
   if (url.isEmpty()) {
     if (isGithubUsername(username)) {
-      LOGE("ssh keys: the key host is not an https address: %s", keysHostUrl().toStdString().c_str());
+      // Not the address itself: it may carry a user and a token.
+      LOGE("ssh keys: key host address refused (needs https and a host, no user info, query or fragment)");
       ConfirmationDialog::alert(tr("Could not reach GitHub to get the keys of '%1'").arg(username), this);
     } else {
       ConfirmationDialog::alert(tr("Username '%1' doesn't exist on GitHub").arg(username), this);
@@ -73,8 +87,7 @@ void SshControl::getUserKeys(const QString &username) {
             if (success && resp.trimmed().isEmpty()) {
               ConfirmationDialog::alert(tr("Username '%1' has no keys on GitHub").arg(username), this);
             } else if (success && isPublicKeyList(resp)) {
-              putParam(params, "GithubUsername", username.toStdString());
-              putParam(params, "GithubSshKeys", resp.toStdString());
+              storeKeys(username, resp);
             } else if (request->timeout()) {
               ConfirmationDialog::alert(tr("Request timed out"), this);
             } else if (error == QNetworkReply::ContentNotFoundError) {

@@ -34,6 +34,7 @@ class SshControl : public ButtonControl {
  private:
   static inline int request_timeout_ms = 20000;
   void getUserKeys(const QString &username);
+  void storeKeys(const QString &username, const QString &keys);
 
   Params params;
 };

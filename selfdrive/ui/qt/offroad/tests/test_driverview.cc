@@ -174,10 +174,24 @@ TEST_F(DriverViewSceneTest, ShadingOutsideTheStripAndTheFaceBox) {
     EXPECT_EQ(px(strip.right(), 50), shade);
     EXPECT_EQ(px(strip.left() + 1, 50), QColor(Qt::white));
     EXPECT_EQ(px(strip.right() - 1, 50), QColor(Qt::white));
-    // The box's outline: white at alpha 178 over white is white; its inside
-    // is untouched. Look at it against the shade instead: none in the strip.
-    const int cx = c.rhd ? strip.center().x() + 27 : strip.center().x();
-    EXPECT_EQ(px(cx, H / 2), QColor(Qt::white));
+    // The box around the face, in the strip of either hand: over black its
+    // outline (10 px, white at alpha 178) shows on both sides, the inside
+    // stays untouched.
+    const int cx = c.rhd ? strip.center().x() + 27 : strip.center().x(), cy = (H - 1) / 2, half = 324 / 2;
+    QImage dark(scene->size(), QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    scene->render(&dark, {}, {}, QWidget::DrawChildren);
+    auto grey = [&](int x, int y) { return qGray(dark.pixel(x, y)); };
+    for (int x : {cx - half, cx + half}) {
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(grey(x, cy), 178, 2);
+      EXPECT_EQ(grey(x - 8, cy), 0) << "10 px wide";
+      EXPECT_EQ(grey(x + 8, cy), 0);
+    }
+    EXPECT_NEAR(grey(cx, cy - half), 178, 2);
+    EXPECT_NEAR(grey(cx, cy + half), 178, 2);
+    EXPECT_EQ(grey(cx, cy), 0);
+    EXPECT_EQ(px(cx, cy), QColor(Qt::white));
     scene->hide();
   }
 }

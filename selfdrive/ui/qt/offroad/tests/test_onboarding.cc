@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +12,10 @@
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
@@ -236,6 +243,51 @@ TEST_F(OnboardingTest, ShortMissingAndEmptyTerms) {
     ASSERT_NE(accept, nullptr);
     EXPECT_EQ(accept->isEnabled(), c.agree);
   }
+}
+
+// A terms "file" that is a FIFO, or a text over the cap, is refused at once
+// and shows as missing. A FIFO that an old read opens is unblocked after a
+// while, so that such a read shows as a slow page, not as a hung test.
+TEST_F(OnboardingTest, TermsFromAFifoOrTooLargeAreRefused) {
+  setVersions("2", nullptr, "3", nullptr);
+  const std::string big = "<p>Short terms.</p>" + std::string(TERMS_MAX_BYTES, ' ');
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "one byte over the cap");
+    useTerms(fifo ? nullptr : big.substr(0, TERMS_MAX_BYTES + 1).c_str());
+    const std::string path = env.tmp_dir() + "/assets/offroad/tc.html";
+    if (fifo) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread unblock([&] {
+      for (int i = 0; i < 500 && !done; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) close(fd);
+    });
+    QElapsedTimer t;
+    t.start();
+    auto w = shown();
+    const qint64 took = t.elapsed();
+    done = true;
+    unblock.join();
+    EXPECT_LT(took, 3000);
+    QPushButton *accept = w->findChild<QPushButton *>("accept_btn");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_FALSE(accept->isEnabled());
+  }
+}
+
+// A scroll that reaches the page before it was first shown enables the
+// button; the button is there from the start.
+TEST_F(OnboardingTest, AgreeBeforeTheFirstShow) {
+  TermsPage page;
+  page.enableAccept();
+  page.setFixedSize(2160, 1080);
+  page.show();
+  settle();
+  QPushButton *accept = page.findChild<QPushButton *>("accept_btn");
+  ASSERT_NE(accept, nullptr);
+  EXPECT_TRUE(accept->isEnabled());
+  EXPECT_EQ(accept->text(), "Agree");
+  EXPECT_TRUE(accept->isVisible());
 }
 
 // The guide on a clock of the test's own; without pictures (a missing

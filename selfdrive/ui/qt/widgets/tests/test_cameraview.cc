@@ -26,7 +26,33 @@
 namespace {
 
 const char *kName = "camtest";
-constexpr int kW = 64, kH = 48;
+// 4:3, and tall enough for the CPU conversion's bands of 64 rows to end in a
+// partial one (64 + 64 + 4).
+constexpr int kW = 176, kH = 132;
+
+// Sets an environment variable for a scope and puts back what was there,
+// however the scope is left.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char *name, const char *value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+    if (had_) old_ = qgetenv(name);
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv &) = delete;
+  ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+ private:
+  const char *name_;
+  bool had_;
+  QByteArray old_;
+};
 
 class TestCamera : public CameraWidget {
  public:
@@ -146,7 +172,13 @@ TEST_F(CameraView, FramesShowTheirColoursInPlace) {
        VISION_STREAM_ROAD,
        false,
        {320, 240},
-       {{{80, 60}, kColours[0]}, {{240, 60}, kColours[1]}, {{80, 180}, kColours[2]}, {{240, 180}, kColours[3]}}},
+       // The first and last rows too: the CPU conversion's first and partial last band.
+       {{{80, 60}, kColours[0]},
+        {{240, 60}, kColours[1]},
+        {{80, 180}, kColours[2]},
+        {{240, 180}, kColours[3]},
+        {{80, 1}, kColours[0]},
+        {{240, 238}, kColours[3]}}},
       {"driver, fitted: a mirror image",
        VISION_STREAM_DRIVER,
        false,
@@ -168,7 +200,7 @@ TEST_F(CameraView, FramesShowTheirColoursInPlace) {
   for (const Case &c : cases) {
     for (const char *conversion : {"gpu", "cpu"}) {
       SCOPED_TRACE(std::string(c.what) + ", converted on the " + conversion);
-      qputenv("LANVIK_CAMERA_YUV", conversion);
+      ScopedEnv env_conversion("LANVIK_CAMERA_YUV", conversion);
       TestCamera w(kName, c.type, c.zoom);
       w.setBackgroundColor(bg);
       w.resize(c.size);
@@ -184,7 +216,39 @@ TEST_F(CameraView, FramesShowTheirColoursInPlace) {
       }
     }
   }
-  qunsetenv("LANVIK_CAMERA_YUV");
+}
+
+// A stream of RGB buffers has no planes to convert or upload: it is refused
+// (the view shows its background), in either conversion, and no paint of it
+// counts as a painted frame.
+TEST_F(CameraView, RgbStreamShowsTheBackground) {
+  const char *name = "camtest_rgb";
+  VisionIpcServer rgb(name);
+  ASSERT_TRUE(rgb.create_buffers(VISION_STREAM_ROAD, 4, true, kW, kH));
+  rgb.start_listener();
+  const QColor bg(10, 20, 30);
+  for (const char *conversion : {"gpu", "cpu"}) {
+    SCOPED_TRACE(std::string("converted on the ") + conversion);
+    ScopedEnv env_conversion("LANVIK_CAMERA_YUV", conversion);
+    TestCamera w(name, VISION_STREAM_ROAD, false);
+    w.setBackgroundColor(bg);
+    w.resize(320, 240);
+    w.show();
+    // Frames keep coming and the view repaints until it has had every
+    // chance to take one.
+    int sent = 0;
+    ASSERT_TRUE(wait_until([&] {
+      VisionBuf *buf = rgb.get_buffer(VISION_STREAM_ROAD);
+      VisionIpcBufExtra extra = {uint32_t(++sent), 0, 0};
+      rgb.send(buf, &extra);
+      w.update();
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      return w.paints >= 5 && sent >= 20;
+    }));
+    EXPECT_EQ(w.frameStats().painted, 0u);
+    EXPECT_EQ(w.frameStats().received, 0u);
+    EXPECT_TRUE(close_to(w.grabFramebuffer().pixelColor(160, 120), bg));
+  }
 }
 
 TEST_F(CameraView, SwitchesStreamsOnRequest) {

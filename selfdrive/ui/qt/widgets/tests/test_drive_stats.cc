@@ -91,6 +91,9 @@ TEST_F(DriveStatsTest, LocalCounters) {
   const Case cases[] = {
       {false, "12", "50000", "95", false, {"12", "31", "1"}},
       {false, "12", "50000", "95", true, {"12", "50", "1"}},
+      // 31.999995 miles: 32 once in single precision with 6 digits.
+      {false, "12", "51499", "95", false, {"12", "32", "1"}},
+      {false, "12", "51480", "95", false, {"12", "31", "1"}},
       {false, "1", "10000", "0", true, {"1", "10", "0"}},
       {false, "1", "100000", "0", true, {"1", "100", "0"}},
       // Through miles and back this would come out as 110.

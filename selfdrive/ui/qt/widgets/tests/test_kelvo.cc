@@ -3,9 +3,11 @@
 // the backend stand-in with the code's own token.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
@@ -207,6 +209,63 @@ TEST_F(Kelvo, QrCodeLimits) {
   EXPECT_EQ(shot.pixelColor(300, 300), QColor(Qt::white));
 }
 
+// The pairing link carries a token: an address that is not https with a
+// host (plain http only to a loopback host) gives no code at all.
+TEST_F(Kelvo, QrCodeOnlyForAnHttpsAddress) {
+  const struct {
+    const char *url;
+    bool code;
+  } cases[] = {
+      {"https://connect.nuvro.example", true},
+      {"https://connect.nuvro.example:8443/", true},
+      {"http://127.0.0.1:8443", true},
+      {"http://connect.nuvro.example", false},
+      {"connect.nuvro.example", false},
+      {"https://", false},
+      {"https://user:pw@connect.nuvro.example", false},
+      {"https://connect.nuvro.example/?next=1", false},
+      {"ftp://connect.nuvro.example", false},
+  };
+  PairingQRWidget w;
+  w.resize(600, 600);
+  w.show();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.url);
+    qputenv("LANVIK_CONNECT_URL", c.url);
+    w.refresh();
+    EXPECT_EQ(!w.pixmap().isNull(), c.code);
+    EXPECT_EQ(connectUrl().isEmpty(), !c.code);
+    if (c.code) EXPECT_TRUE(decodeQr(w.grab().toImage(), dir).startsWith(connectUrl() + "/?pair="));
+  }
+}
+
+// With the subscription forced on, the stored kind is written when it
+// changes, not on every device reply (a synced flash write each time).
+TEST_F(Kelvo, ForcedKindWrittenOnlyWhenItChanges) {
+  params.putBool("qx_varnserv", true);
+  params.remove("KelvoType");
+  QWidget window;
+  SetupWidget w(&window);
+  const std::string path = params.getParamPath("KelvoType");
+  // A write renames a new file into place: another file, another time.
+  auto inode = [&] {
+    struct stat st = {};
+    if (stat(path.c_str(), &st) != 0) return std::string();
+    return std::to_string(st.st_ino) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+  };
+  w.replyFinished(R"({"is_paired": true, "kelvo_type": 0})", true);
+  EXPECT_EQ(params.get("KelvoType"), "1");
+  const std::string first = inode();
+  ASSERT_FALSE(first.empty());
+  for (int i = 0; i < 3; i++) w.replyFinished(R"({"is_paired": true, "kelvo_type": 0})", true);
+  EXPECT_EQ(inode(), first) << "rewritten";
+  // Another value stored meanwhile is put right.
+  params.put("KelvoType", "0");
+  w.replyFinished(R"({"is_paired": true, "kelvo_type": 0})", true);
+  EXPECT_EQ(params.get("KelvoType"), "1");
+}
+
 TEST_F(Kelvo, PairingThroughTheStandIn) {
   QString key = dir + "/id_rsa", pub = dir + "/id_rsa.pub";
   ASSERT_TRUE(makeRsaKey(key, pub));
@@ -264,10 +323,30 @@ TEST_F(Kelvo, PairingThroughTheStandIn) {
   EXPECT_FALSE(popup->isVisible());
   EXPECT_EQ(page(w), w.findChild<KelvoAdWidget *>());
 
-  // No token part ever reached the recorded requests.
-  for (const QJsonValue &r : backend.requests()) {
-    EXPECT_FALSE(QJsonDocument(r.toObject()).toJson().contains(url.mid(url.indexOf('=') + 1).left(40).toUtf8()));
+  // What each request carried: the device's polls a device token in the
+  // header, the phone only the pairing token in its address.
+  int polls = 0, pairings = 0;
+  const QString host = QUrl(backend.url()).authority();
+  for (const QJsonValue &v : backend.requests()) {
+    const QJsonObject r = v.toObject();
+    SCOPED_TRACE(QJsonDocument(r).toJson().toStdString());
+    EXPECT_EQ(r["host"].toString(), host);
+    if (r["path"].toString() == "/") {
+      pairings++;
+      EXPECT_FALSE(r["authorization"].toBool());
+      EXPECT_EQ(r["query"].toArray(), QJsonArray({"pair"}));
+      EXPECT_EQ(r["token"].toString(), "pairing accepted");
+    } else {
+      polls++;
+      const QString path = r["path"].toString();
+      EXPECT_TRUE(path == "/v1.1/devices/abc123/" || path == "/v1/devices/abc123/owner") << path.toStdString();
+      EXPECT_TRUE(r["authorization"].toBool());
+      EXPECT_EQ(r["token"].toString(), "accepted");
+      EXPECT_TRUE(r["query"].toArray().isEmpty());
+    }
   }
+  EXPECT_EQ(pairings, 1);
+  EXPECT_GE(polls, 2);
   qunsetenv("API_HOST");
   uiState()->awake = false;
 }

@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
@@ -118,6 +125,53 @@ TEST_F(OffroadAlertTest, DefinitionFiles) {
       EXPECT_EQ(names(&panel).size(), 3u);
     }
   }
+}
+
+// A definition file that is no regular file, or too large, is refused at
+// once: a FIFO with no writer would otherwise block the interface. A FIFO
+// that the old read opens is unblocked after a while, so that a refusal
+// that never came shows as a slow refresh, not as a hung test.
+TEST_F(OffroadAlertTest, DefinitionsFromAFifoOrTooLargeAreRefused) {
+  const std::string padded = std::string(THREE_ALERTS) + std::string(OFFROAD_ALERTS_MAX_BYTES, ' ');
+  const struct {
+    const char *name;
+    bool fifo;
+    std::string file;
+  } cases[] = {
+      {"FIFO", true, ""},
+      {"one byte over the cap", false, padded.substr(0, OFFROAD_ALERTS_MAX_BYTES + 1)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(QString::fromStdString(defs_path));
+    if (c.fifo) {
+      ASSERT_EQ(mkfifo(defs_path.c_str(), 0600), 0);
+    } else {
+      writeDefs(QByteArray::fromStdString(c.file));
+    }
+    params.put("Offroad_InvalidTime", R"({"text": "on"})");
+    std::atomic<bool> done{false};
+    std::thread unblock([&] {
+      for (int i = 0; i < 500 && !done; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const int fd = open(defs_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) close(fd);
+    });
+    QElapsedTimer t;
+    t.start();
+    OffroadAlert panel;
+    const int shown = panel.refresh();
+    const qint64 took = t.elapsed();
+    done = true;
+    unblock.join();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(names(&panel).empty());
+    EXPECT_LT(took, 2000);
+  }
+  // At the cap it is read.
+  QFile::remove(QString::fromStdString(defs_path));
+  writeDefs(QByteArray::fromStdString(padded.substr(0, OFFROAD_ALERTS_MAX_BYTES)));
+  OffroadAlert panel;
+  EXPECT_EQ(panel.refresh(), 1);
 }
 
 TEST_F(OffroadAlertTest, DefinitionsAreReadOnceValid) {

@@ -2,16 +2,23 @@
 // against the backend stand-in playing the key host over TLS (trusted
 // through the trust-store override).
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "common/params.h"
+#include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/core/api.h"
 #include "selfdrive/ui/core/ssh_key_list.h"
@@ -181,6 +188,43 @@ TEST_F(SshKeys, AddOutcomes) {
   }
 }
 
+// Keys that cannot be stored: neither parameter is left behind (a user
+// name without its keys), the user is told, and the row offers ADD again.
+TEST_F(SshKeys, FailedWritesStoreNeither) {
+  const QString keys = keyLine("ssh-ed25519") + "\n";
+  const struct {
+    const char *name;
+    const char *refuse;  // value files starting with this fail to sync (empty: all)
+  } cases[] = {{"every write", ""}, {"the keys", "ssh-"}, {"the user name", "alice"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    params.remove("GithubUsername");
+    params.remove("GithubSshKeys");
+    setKeys("alice", keys);
+    SshControl row(&host);
+    host.show();
+    QString alert;
+    DialogAnswers answers({typeName("alice"), [&](QDialog *d) {
+                             alert = dialogText(d);
+                             press(d, "Ok");
+                           }});
+    {
+      StorageFaults storage;
+      if (*c.refuse == '\0') {
+        storage.failSync(StorageFaults::SYNC_FILES, EROFS);
+      } else {
+        storage.refuseValuesStartingWith(c.refuse);
+      }
+      button(row)->click();
+      EXPECT_TRUE(waitUntil([&] { return button(row)->isEnabled() && !alert.isEmpty(); }));
+    }
+    EXPECT_EQ(alert, "Could not save the keys of 'alice'");
+    EXPECT_EQ(params.get("GithubUsername"), "");
+    EXPECT_EQ(params.get("GithubSshKeys"), "");
+    EXPECT_EQ(button(row)->text(), "ADD");
+  }
+}
+
 // A host nobody listens on, or a key host address that is not https:
 // "could not reach", nothing stored.
 TEST_F(SshKeys, UnreachableHost) {
@@ -188,8 +232,11 @@ TEST_F(SshKeys, UnreachableHost) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
   const QString port = QString::number(closed.serverPort());
   closed.close();
+  // A refused address with credentials in it is never logged with them.
+  testing::internal::CaptureStdout();
   for (const QString &host_url :
-       {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github")}) {
+       {"https://127.0.0.1:" + port, QString("http://127.0.0.1:" + port), QString("github"),
+        QString("https://alice:s3cr3t-t0ken@127.0.0.1:" + port), QString("http://alice:s3cr3t-t0ken@github.com")}) {
     SCOPED_TRACE(host_url.toStdString());
     qputenv("LANVIK_KEYS_URL", host_url.toUtf8());
     SshControl row(&host);
@@ -208,6 +255,9 @@ TEST_F(SshKeys, UnreachableHost) {
     EXPECT_EQ(params.get("GithubSshKeys"), "");
     EXPECT_EQ(button(row)->text(), "ADD");
   }
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("key host address refused"), std::string::npos) << log;
+  EXPECT_EQ(log.find("s3cr3t"), std::string::npos) << log;
 }
 
 // Cancelling or an empty name asks nothing of the host.
