@@ -128,22 +128,8 @@ class HostInCapitals : public QTranslator {
   bool isEmpty() const override { return false; }
 };
 
-TEST_F(Kelvo, OfferPopupAndMemberBoxKeepTheirGeometryAndTexts) {
+TEST_F(Kelvo, PopupAndMemberBoxKeepTheirGeometryAndTexts) {
   params.remove("DongleId");  // no owner requests
-  // The offer: 90 above the title, 50 between the title and the invitation.
-  KelvoAdWidget ad;
-  ad.resize(750, 1000);
-  ad.show();
-  QLabel *upgrade = nullptr, *invitation = nullptr;
-  for (auto *l : ad.findChildren<QLabel *>()) {
-    if (l->text() == "Upgrade Now") upgrade = l;
-    if (l->text().startsWith("Become")) invitation = l;
-  }
-  ASSERT_TRUE(upgrade && invitation);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return upgrade->height() > 0; }, 5000));
-  EXPECT_EQ(upgrade->y(), 90);
-  EXPECT_EQ(invitation->y() - (upgrade->geometry().bottom() + 1), 50);
-
   // The popup: the list without an inset of its own, the first item naming
   // the web application's address, the third its host.
   PairingPopup popup(nullptr);

@@ -236,13 +236,17 @@ void KelvoUserWidget::replyFinished(const QString &response) {
 
 KelvoAdWidget::KelvoAdWidget(QWidget *parent) : QFrame(parent) {
   QVBoxLayout *main_layout = new QVBoxLayout(this);
-  main_layout->setContentsMargins(80, 90, 80, 60);
+  // A little less air above and below the title than the offer's other
+  // gaps (60 and 30 where 90 and 50 would match them): with those, the
+  // invitation's last line runs into the features heading at 1920 x 1080
+  // once the web application's host wraps.
+  main_layout->setContentsMargins(80, 60, 80, 60);
   main_layout->setSpacing(0);
 
   QLabel *upgrade = new QLabel(tr("Upgrade Now"));
   upgrade->setStyleSheet("font-size: 75px; font-weight: bold;");
   main_layout->addWidget(upgrade, 0, Qt::AlignTop);
-  main_layout->addSpacing(50);
+  main_layout->addSpacing(30);
 
   QLabel *description = new QLabel(tr("Become a nuvro kelvo member at %1").arg(breakable(connectHost())));
   description->setTextFormat(Qt::PlainText);
