@@ -12,8 +12,16 @@ namespace {
 
 const double RAD_TO_DEG = 57.29577951308232;
 
-// Whole degrees: one significant digit would turn 12 into "1e+01".
-QString degrees(double deg) { return QString::number(std::abs(deg), 'f', 0); }
+// One significant digit below 10° (0.4°, 7°) so a small tilt does not read
+// as level; whole degrees from there up, where one digit would print 12 as
+// "1e+01". 9.5 and above rounds to 10 at one digit, hence the bound.
+// Below 0.0001 one digit would again take exponent form: that is level.
+QString degrees(double deg) {
+  const double a = std::abs(deg);
+  if (a < 0.0001) return "0";
+  if (a < 9.5) return QString::number(a, 'g', 1);
+  return QString::number(a, 'f', 0);
+}
 
 }  // namespace
 

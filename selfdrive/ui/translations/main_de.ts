@@ -510,6 +510,11 @@
         <source>NUVRO POINTS</source>
         <translation>NUVRO-PUNKTE</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the web application's host name, in capitals</comment>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MultiOptionDialog</name>

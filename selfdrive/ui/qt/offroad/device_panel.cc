@@ -18,6 +18,10 @@ namespace {
 // again (after a language change).
 const int EXIT_RESTART = 18;
 
+// The language the interface's texts are written in: what shows when no
+// translation is loaded.
+const QString SOURCE_LANGUAGE = "main_en";
+
 }  // namespace
 
 DevicePanel::DevicePanel(SettingsWindow *parent) : ListWidget(parent) {
@@ -91,7 +95,11 @@ void DevicePanel::updateCalibDescription() {
 
 void DevicePanel::changeLanguage() {
   const QMap<QString, QString> langs = getSupportedLanguages();
-  const QString current = langs.key(uiState()->language);
+  // A fresh store holds no language (the run command writes none) and an
+  // unknown one loads no translation: either way the source language shows,
+  // so that is the one marked, and choosing it restarts nothing.
+  QString current = langs.key(uiState()->language);
+  if (current.isEmpty()) current = langs.key(SOURCE_LANGUAGE);
   const QString selection = MultiOptionDialog::getSelection(tr("Select a language"), langs.keys(), current, this);
   if (selection.isEmpty()) return;
   // The new language shows only after a restart: without it stored, the

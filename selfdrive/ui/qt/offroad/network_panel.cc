@@ -1,6 +1,7 @@
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include "selfdrive/ui/qt/offroad/wifi_dialog.h"
 #include "selfdrive/ui/qt/widgets/ssh_keys.h"
@@ -50,19 +51,38 @@ TevoNetworkPanel::TevoNetworkPanel(QWidget *parent) : QWidget(parent) {
     updateWifiRow();
   }
 
-  ip_timer.setInterval(2000);
-  QObject::connect(&ip_timer, &QTimer::timeout, this, &TevoNetworkPanel::updateIpAddress);
+  // The device's lookup runs ifconfig: it happens when the panel opens and
+  // not again while it is open. A PC's is a cheap interface list, repeated.
+  if (!HardwareDovra::has_settings_activities()) {
+    ip_timer = new QTimer(this);
+    ip_timer->setObjectName("ip_refresh");
+    ip_timer->setInterval(2000);
+    QObject::connect(ip_timer, &QTimer::timeout, this, &TevoNetworkPanel::lookUpIpAddress);
+  }
 }
 
 void TevoNetworkPanel::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   updateIpAddress();
-  ip_timer.start();
+  if (ip_timer) ip_timer->start();
 }
 
 void TevoNetworkPanel::hideEvent(QHideEvent *event) {
   QWidget::hideEvent(event);
-  ip_timer.stop();
+  if (ip_timer) ip_timer->stop();
+}
+
+// A repeated refresh never waits on the lookup: it runs on the thread pool
+// and the row changes when it is done; a tick while one runs is skipped.
+void TevoNetworkPanel::lookUpIpAddress() {
+  if (ip_lookup) return;
+  ip_lookup = new QFutureWatcher<QString>(this);
+  QObject::connect(ip_lookup, &QFutureWatcher<QString>::finished, this, [this] {
+    ipaddress->setText(ip_lookup->result());
+    ip_lookup->deleteLater();
+    ip_lookup = nullptr;
+  });
+  ip_lookup->setFuture(QtConcurrent::run([] { return QString::fromStdString(HardwareDovra::get_ip_address()); }));
 }
 
 void TevoNetworkPanel::updateIpAddress() { ipaddress->setText(getIPAddress()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +38,9 @@ class TevoNetworkPanel : public QWidget {
   ButtonControl *tethering;
   LabelControl *ipaddress;
   NetworkManagerClient *nm = nullptr;
-  // The address can change while the panel is open.
-  QTimer ip_timer;
+  // On a PC the address can change while the panel is open: refreshed off
+  // the interface thread, one lookup at a time (none on the device).
+  QTimer *ip_timer = nullptr;
+  QFutureWatcher<QString> *ip_lookup = nullptr;
+  void lookUpIpAddress();
 };

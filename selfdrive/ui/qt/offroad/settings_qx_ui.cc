@@ -26,6 +26,8 @@ bool isRegion(const QString &title) { return !title.isEmpty() && title != "N/A" 
 QXUIPanel::QXUIPanel(QWidget *parent) : QWidget(parent) {
   auto *main_layout = new QVBoxLayout(this);
   main_layout->setMargin(0);
+  // Rows and their lines touch, as on the General and Controls panels.
+  main_layout->setSpacing(0);
 
   addRow(main_layout, new ParamSpinBoxControl("qx_ui_display_mode", tr("Display Mode"),
                                               tr("0 = Default\n1 = Screen Off While Driving"), qxRowIcon(), 0, 1, 1,
@@ -52,7 +54,9 @@ QXUIPanel::QXUIPanel(QWidget *parent) : QWidget(parent) {
   auto *datetime = new ButtonControl(tr("Date/Time"), tr("LAUNCH"));
   connect(datetime, &ButtonControl::clicked, [] { HardwareDovra::launch_datetime(); });
   addRow(main_layout, datetime);
-  main_layout->addStretch();
+  // Takes the room left below a short panel (MapD off), so the rows, which
+  // would share it at factor 0, keep their own height.
+  main_layout->addStretch(1);
 }
 
 // QX - Cars
@@ -60,6 +64,8 @@ QXUIPanel::QXUIPanel(QWidget *parent) : QWidget(parent) {
 QXCarPanel::QXCarPanel(QWidget *parent) : QWidget(parent) {
   auto *main_layout = new QVBoxLayout(this);
   main_layout->setMargin(0);
+  // Rows and their lines touch, as on the General and Controls panels.
+  main_layout->setSpacing(0);
 
   addRow(main_layout, new LabelControl(tr("Toyota / Lexus")));
   addRow(main_layout, qxSwitch("qx_toyota_sng", tr("Enable SnG Mod"),
@@ -92,7 +98,9 @@ QXCarPanel::QXCarPanel(QWidget *parent) : QWidget(parent) {
                                tr("Enable this will show below steer speed alert.")));
   addRow(main_layout,
          qxSwitch("qx_mazda_dashcam_bypass", tr("Bypass Dashcam mode"), tr("Enable this to bypass dashcam mode.")));
-  main_layout->addStretch();
+  // Takes the room left below a short panel (MapD off), so the rows, which
+  // would share it at factor 0, keep their own height.
+  main_layout->addStretch(1);
 }
 
 void QXCarPanel::toyotaSpeedOverrideWidget(QVBoxLayout *parent) {
@@ -164,9 +172,13 @@ std::vector<OsmLocation> QXMapsPanel::getOsmLocations() {
 QXMapsPanel::QXMapsPanel(QWidget *parent) : QWidget(parent) {
   auto *main_layout = new QVBoxLayout(this);
   main_layout->setMargin(0);
+  // Rows and their lines touch, as on the General and Controls panels.
+  main_layout->setSpacing(0);
   qxMapBox(main_layout);
   qxMapd(main_layout);
-  main_layout->addStretch();
+  // Takes the room left below a short panel (MapD off), so the rows, which
+  // would share it at factor 0, keep their own height.
+  main_layout->addStretch(1);
 }
 
 void QXMapsPanel::qxMapBox(QVBoxLayout *parent) {

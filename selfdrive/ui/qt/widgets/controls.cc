@@ -1,13 +1,23 @@
 #include "selfdrive/ui/qt/widgets/controls.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "common/swaglog.h"
@@ -23,6 +33,9 @@ void markSettingsModified(Params &params) {
 ElidedLabel::ElidedLabel(QWidget *parent) : ElidedLabel({}, parent) {}
 
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent) : QLabel(text.trimmed(), parent) {
+  // Values come from outside (serials, versions): the label is sized from the
+  // same plain text it paints, never from the text read as markup.
+  setTextFormat(Qt::PlainText);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   setMinimumWidth(1);
 }
@@ -54,6 +67,128 @@ void ElidedLabel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 // AbstractControl
+
+namespace {
+
+// Tokens at least this long (links, hashes) may break between any two
+// characters; shorter ones are words and wrap whole.
+const int LONG_TOKEN = 24;
+const QChar BREAK_HERE(0x200B);  // zero-width space: a break opportunity
+
+// `text` with a break opportunity after every character of its long tokens.
+QString breakLongTokens(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  int run = 0;
+  for (int i = 0; i < text.size(); i++) {
+    const QChar c = text[i];
+    run = c.isSpace() ? 0 : run + 1;
+    out += c;
+    if (c.isHighSurrogate()) continue;
+    // Counting the token from its start, so a break follows every character
+    // of it once it is known to be long.
+    if (run == LONG_TOKEN) {
+      QString head = out.right(LONG_TOKEN);
+      out.chop(LONG_TOKEN);
+      for (QChar h : head) {
+        out += h;
+        if (!h.isHighSurrogate()) out += BREAK_HERE;
+      }
+    } else if (run > LONG_TOKEN) {
+      out += BREAK_HERE;
+    }
+  }
+  return out;
+}
+
+// Clears a background image from `fmt` and applies the result; true when
+// there was one.
+bool dropBackgroundImage(QTextFormat fmt, const std::function<void(const QTextFormat &)> &apply) {
+  if (!fmt.hasProperty(QTextFormat::BackgroundImageUrl)) return false;
+  fmt.clearProperty(QTextFormat::BackgroundImageUrl);
+  apply(fmt);
+  return true;
+}
+
+bool dropFrameBackgrounds(QTextFrame *frame) {
+  bool dropped = dropBackgroundImage(frame->frameFormat(),
+                                     [frame](const QTextFormat &f) { frame->setFrameFormat(f.toFrameFormat()); });
+  if (auto *table = qobject_cast<QTextTable *>(frame)) {
+    for (int r = 0; r < table->rows(); r++) {
+      for (int c = 0; c < table->columns(); c++) {
+        QTextTableCell cell = table->cellAt(r, c);
+        dropped |=
+            dropBackgroundImage(cell.format(), [&cell](const QTextFormat &f) { cell.setFormat(f.toCharFormat()); });
+      }
+    }
+  }
+  for (QTextFrame *child : frame->childFrames()) dropped |= dropFrameBackgrounds(child);
+  return dropped;
+}
+
+}  // namespace
+
+// Descriptions come from outside too (release notes): they keep their
+// formatting, but long tokens wrap anywhere and nothing they name (an image,
+// a background) is loaded or shown. The label's own size policy keeps wide
+// content (a table, a preformatted line) from widening the row.
+QString shownDescription(const QString &text) {
+  if (!Qt::mightBeRichText(text)) return breakLongTokens(text);
+  // What the import itself would fetch or keep as a name to fetch when
+  // drawn: background attributes, CSS urls and imports, linked style sheets.
+  static const QRegularExpression fetched(
+      R"(\sbackground\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)|url\s*\([^)]*\)|@import[^;]*;?|<link\b[^>]*>)",
+      QRegularExpression::CaseInsensitiveOption);
+  QString html = text;
+  html.replace(fetched, " ");
+  bool changed = html != text;
+  QTextDocument doc;
+  doc.setHtml(html);
+  changed |= dropFrameBackgrounds(doc.rootFrame());
+  // Collected first, applied from the end, so positions stay valid.
+  struct Edit {
+    int pos, len;
+    QString text;  // empty: the fragment goes
+    QTextCharFormat fmt;
+  };
+  std::vector<Edit> edits;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    // Preformatted lines wrap too (they keep their font).
+    QTextBlockFormat block = b.blockFormat();
+    if (block.nonBreakableLines() || block.hasProperty(QTextFormat::BackgroundImageUrl)) {
+      block.setNonBreakableLines(false);
+      block.clearProperty(QTextFormat::BackgroundImageUrl);
+      QTextCursor(b).setBlockFormat(block);
+      changed = true;
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (!frag.isValid()) continue;
+      if (frag.charFormat().isImageFormat()) {
+        edits.push_back({frag.position(), frag.length(), {}, {}});
+        continue;
+      }
+      const QString broken = breakLongTokens(frag.text());
+      QTextCharFormat fmt = frag.charFormat();
+      if (broken == frag.text() && !fmt.hasProperty(QTextFormat::BackgroundImageUrl)) continue;
+      fmt.clearProperty(QTextFormat::BackgroundImageUrl);
+      edits.push_back({frag.position(), frag.length(), broken, fmt});
+    }
+  }
+  // Text that needs none of this is shown as it came.
+  if (!changed && edits.empty()) return text;
+  for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+    QTextCursor cursor(&doc);
+    cursor.setPosition(e->pos);
+    cursor.setPosition(e->pos + e->len, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (!e->text.isEmpty()) cursor.insertText(e->text, e->fmt);
+  }
+  // The body's font is the label's (its style sheet), not the document's.
+  html = doc.toHtml();
+  html.replace(QRegularExpression("<body style=\"[^\"]*\">"), "<body>");
+  return html;
+}
 
 AbstractControl::AbstractControl(const QString &title, const QString &desc, const QString &icon, QWidget *parent)
     : QFrame(parent) {
@@ -89,11 +224,16 @@ AbstractControl::AbstractControl(const QString &title, const QString &desc, cons
 
   main_layout->addLayout(hlayout);
 
-  description = new QLabel(desc, this);
+  description = new QLabel(this);
   description->setContentsMargins(40, 20, 40, 20);
   description->setStyleSheet("font-size: 40px; color: grey");
   description->setWordWrap(true);
+  // Whatever the text holds, the row keeps the width its list gives it.
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  description->setSizePolicy(policy);
   description->setVisible(false);
+  setDescription(desc);
   main_layout->addWidget(description);
 
   connect(title_label, &QPushButton::clicked, [=]() {
@@ -106,6 +246,11 @@ AbstractControl::AbstractControl(const QString &title, const QString &desc, cons
   });
 
   main_layout->addStretch();
+}
+
+void AbstractControl::setDescription(const QString &desc) {
+  description_text = desc;
+  if (description) description->setText(shownDescription(desc));
 }
 
 void AbstractControl::hideEvent(QHideEvent *e) {
@@ -310,12 +455,63 @@ QString stepperStyle(const char *box) {
       .arg(box, assetPath("offroad/icon_plus.png"), assetPath("offroad/icon_minus.png"));
 }
 
+// Hands wheel events on to the scroll area the box sits in: over a stepper
+// the wheel scrolls the panel like anywhere else, and never changes a value.
+// (The box and its text field end their way up to the parents, so they go
+// to the area's viewport directly.)
+class WheelPassesOn : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *obj, QEvent *e) override {
+    if (e->type() != QEvent::Wheel) return false;
+    auto *wheel = static_cast<QWheelEvent *>(e);
+    for (QWidget *w = static_cast<QWidget *>(obj)->parentWidget(); w; w = w->parentWidget()) {
+      auto *area = qobject_cast<QAbstractScrollArea *>(w);
+      if (!area) continue;
+      QWidget *viewport = area->viewport();
+      QWheelEvent copy(viewport->mapFromGlobal(wheel->globalPosition().toPoint()), wheel->globalPosition(),
+                       wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                       wheel->inverted(), wheel->source());
+      QCoreApplication::sendEvent(viewport, &copy);
+      e->setAccepted(copy.isAccepted());
+      return true;
+    }
+    e->ignore();
+    return true;
+  }
+};
+
 template <class Box>
 void setupStepper(Box &box, const char *selector, QHBoxLayout *hlayout) {
   box.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   box.setAlignment(Qt::AlignCenter);
   box.setStyleSheet(stepperStyle(selector));
+  // A value changes by the - and + buttons or by typing into a box the user
+  // chose (clicked or tabbed into): the wheel gives no focus, and typed text
+  // counts once the entry is finished (enter, focus leaves), not per key.
+  box.setFocusPolicy(Qt::StrongFocus);
+  box.setKeyboardTracking(false);
+  auto *wheel = new WheelPassesOn(&box);
+  box.installEventFilter(wheel);
+  // The text field takes the wheel first when the pointer is over it.
+  for (QWidget *child : box.template findChildren<QWidget *>()) child->installEventFilter(wheel);
   hlayout->addWidget(&box);
+}
+
+// The value on the box's grid (minimum + n * step) nearest to v, in range:
+// where the buttons could have stepped to. A typed entry is stored as that.
+int onGrid(const QSpinBox &box, int v) {
+  const int step = std::max(1, box.singleStep());
+  const long long n = std::llround(double(v - box.minimum()) / step);
+  return int(std::clamp<long long>(box.minimum() + n * step, box.minimum(), box.maximum()));
+}
+
+double onGrid(const QDoubleSpinBox &box, double v) {
+  const double step = box.singleStep();
+  double r = step > 0 ? box.minimum() + std::round((v - box.minimum()) / step) * step : v;
+  r = std::clamp(r, box.minimum(), box.maximum());
+  const double scale = std::pow(10.0, box.decimals());
+  return std::round(r * scale) / scale;
 }
 
 // The number a stepper shows for its stored text: the text's value clamped
@@ -344,6 +540,12 @@ void bindStepper(Box &box, QObject *context, const std::string &key, Parse parse
   auto restoring = std::make_shared<bool>(false);
   QObject::connect(&box, qOverload<Value>(&Box::valueChanged), context, [&box, key, parse, format, restoring](Value v) {
     if (*restoring) return;
+    const Value snapped = onGrid(box, v);
+    if (snapped != v) {
+      // Showing the grid value emits it again, and that emission stores it.
+      box.setValue(snapped);
+      if (box.value() != v) return;
+    }
     Params params;
     if (putParam(params, key, format(v))) {
       markSettingsModified(params);

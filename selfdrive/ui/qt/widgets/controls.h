@@ -16,6 +16,10 @@
 // setting changed.
 void markSettingsModified(Params &params);
 
+// What a row's description label shows for `text`: its formatting kept, long
+// tokens breakable anywhere, images and background images left out.
+QString shownDescription(const QString &text);
+
 // A label that shortens its text with "…" at the right end to the width it
 // is given, instead of growing its layout.
 class ElidedLabel : public QLabel {
@@ -43,12 +47,12 @@ class AbstractControl : public QFrame {
   Q_OBJECT
 
  public:
-  void setDescription(const QString &desc) {
-    if (description) description->setText(desc);
-  }
+  // The label shows a form of the text that cannot widen the row (see
+  // shownDescription); getDescription() gives the text as it was set.
+  void setDescription(const QString &desc);
   void setTitle(const QString &title) { title_label->setText(title); }
   void setValue(const QString &val) { value->setText(val); }
-  const QString getDescription() { return description->text(); }
+  const QString getDescription() { return description_text; }
 
   QLabel *icon_label;
   QPixmap icon_pixmap;
@@ -70,6 +74,7 @@ class AbstractControl : public QFrame {
  private:
   ElidedLabel *value;
   QLabel *description = nullptr;
+  QString description_text;
 };
 
 // A row showing a read-only text at its right end.

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 #include <cmath>
 #include <qrcodegen.hpp>
 
@@ -15,13 +14,6 @@
 #include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
-
-// The web application's address as a person types it: host and port.
-QString connectAddress() {
-  QUrl url(connectUrl());
-  if (url.host().isEmpty()) return connectUrl();
-  return url.port() > 0 ? QString("%1:%2").arg(url.host()).arg(url.port()) : url.host();
-}
 
 // A host name may wrap after its dots instead of running out of the panel.
 QString breakable(const QString &host) {
@@ -158,15 +150,13 @@ PairingPopup::PairingPopup(QWidget *parent) : QDialogBase(parent) {
         <li>%3</li>
       </ol>
     )")
-                       .arg(tr("Go to %1 on your phone").arg(breakable(connectAddress()).toHtmlEscaped()))
+                       .arg(tr("Go to %1 on your phone").arg(breakable(connectUrl()).toHtmlEscaped()))
                        .arg(tr("Click \"add new device\" and scan the QR code on the right"))
                        .arg(tr("Bookmark %1 to your home screen to use it like an app")
                                 .arg(breakable(connectHost()).toHtmlEscaped())),
                    this);
     instructions->setStyleSheet("font-size: 47px; font-weight: bold; color: black;");
     instructions->setWordWrap(true);
-    // Room for the list's numbers, which are drawn left of the text.
-    instructions->setContentsMargins(40, 0, 0, 0);
     vlayout->addWidget(instructions);
 
     vlayout->addStretch();
@@ -201,7 +191,10 @@ KelvoUserWidget::KelvoUserWidget(QWidget *parent) : QWidget(parent) {
   primeLayout->addWidget(commaPrime, 0, Qt::AlignTop);
   primeLayout->addSpacing(20);
 
-  QLabel *connectUrlLabel = new QLabel(connectHost().toUpper());
+  // Capitals are not the same everywhere (a dotted capital I, for one): the
+  // translation may write the host its own way.
+  QLabel *connectUrlLabel =
+      new QLabel(tr("%1", "the web application's host name, in capitals").arg(connectHost().toUpper()));
   connectUrlLabel->setTextFormat(Qt::PlainText);
   connectUrlLabel->setStyleSheet("font-size: 41px; font-family: Inter SemiBold; color: #A0A0A0;");
   primeLayout->addWidget(connectUrlLabel, 0, Qt::AlignTop);
@@ -249,8 +242,9 @@ void KelvoUserWidget::replyFinished(const QString &response) {
 KelvoAdWidget::KelvoAdWidget(QWidget *parent) : QFrame(parent) {
   QVBoxLayout *main_layout = new QVBoxLayout(this);
   // A little less air above and below the title than the offer's other
-  // gaps, so that a long web application host still leaves the features in
-  // view.
+  // gaps (60 and 30 where 90 and 50 would match them): with those, the
+  // invitation's last line runs into the features heading at 1920 x 1080
+  // once the web application's host wraps.
   main_layout->setContentsMargins(80, 60, 80, 60);
   main_layout->setSpacing(0);
 

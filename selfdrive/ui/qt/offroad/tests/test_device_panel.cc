@@ -72,6 +72,18 @@ uint64_t heartbeat() {
   return v;
 }
 
+// What a plain-text QLabel in the same place, with the same style and
+// alignment, paints: equal to the label's own picture only when nothing of
+// the text was cut.
+QImage paintedByPlainLabel(QLabel *l) {
+  QLabel ref(l->text(), l->parentWidget());
+  ref.setTextFormat(Qt::PlainText);
+  ref.setAlignment(l->alignment());
+  ref.setStyleSheet(l->styleSheet());
+  ref.setGeometry(l->geometry());
+  return ref.grab().toImage();
+}
+
 class DevicePanelTest : public DialogHost {
  protected:
   DevicePanelTest() {
@@ -148,7 +160,10 @@ TEST_F(DevicePanelTest, RowsFollowDriverMonitoringAndPassive) {
     // Identity first: no dongle id reads N/A, the serial as stored.
     QStringList values;
     for (auto *l : p->findChildren<ElidedLabel *>()) {
-      if (!l->text().isEmpty()) values << l->text();
+      if (l->text().isEmpty()) continue;
+      values << l->text();
+      // Painted whole, as a plain-text label in its place paints it.
+      EXPECT_EQ(l->grab().toImage(), paintedByPlainLabel(l)) << l->text().toStdString();
     }
     EXPECT_TRUE(values.contains("N/A"));
     EXPECT_TRUE(values.contains("<b>SER</b> & 7"));
@@ -172,7 +187,7 @@ TEST_F(DevicePanelTest, DriverCameraPreviewOnlyWhileOffroad) {
   EXPECT_EQ(shown.count(), 2);
 }
 
-TEST(CalibrationDescription, PointsTheDeviceInWholeDegreesOrShowsTheLimitsOnly) {
+TEST(CalibrationDescription, PointsTheDeviceToOneDigitBelowTenDegreesOrShowsTheLimitsOnly) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const std::string good = calibration(1, {0, float(2.4 * DEG), float(12 * DEG)});
@@ -188,7 +203,13 @@ TEST(CalibrationDescription, PointsTheDeviceInWholeDegreesOrShowsTheLimitsOnly) 
        " Your device is pointed 12° up and 2° right."},
       {"exactly level", calibration(1, {0, 0, 0}), " Your device is pointed 0° up and 0° right."},
       {"rounded", calibration(1, {0, float(9.6 * DEG), float(-0.4 * DEG)}),
-       " Your device is pointed 10° down and 0° right."},
+       " Your device is pointed 10° down and 0.4° right."},
+      {"small tilts keep a digit", calibration(1, {0, float(0.04 * DEG), float(7.3 * DEG)}),
+       " Your device is pointed 0.04° down and 7° left."},
+      {"just below ten", calibration(1, {0, float(-9.4 * DEG), float(99.6 * DEG)}),
+       " Your device is pointed 9° up and 100° left."},
+      {"tiny is level", calibration(1, {0, float(0.00001 * DEG), float(-10.4 * DEG)}),
+       " Your device is pointed 0° down and 10° right."},
       {"two angles only", calibration(1, {0, float(2 * DEG)}), ""},
       {"no angles", calibration(1, {}), ""},
       {"pitch not a number", calibration(1, {0, nan, 0}), ""},
@@ -293,6 +314,33 @@ TEST_F(DevicePanelTest, LanguageChosenCancelledOrNotSaved) {
     EXPECT_EQ(alerted, c.alerted);
     EXPECT_EQ(heartbeat(), c.loop_status == 18 ? 0u : 12345u);
     if (status == 18) clearExitRequest();
+  }
+}
+
+TEST_F(DevicePanelTest, LanguageShownIsMarkedEvenWhenNoneOrAnUnknownOneIsStored) {
+  qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
+  struct Case {
+    const char *stored;
+    QString marked;
+  } cases[] = {{"", "English"}, {"main_xx", "English"}, {"main_en", "English"}, {"main_de", "Deutsch"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.stored);
+    uiState()->language = c.stored;
+    auto p = panel();
+    QStringList checked;
+    bool select_enabled = true;
+    const int status = clickInLoop(button(p.get(), "CHANGE"), [&] {
+      whenOpen<MultiOptionDialog>([&](MultiOptionDialog *d) {
+        for (auto *b : d->findChildren<QPushButton *>()) {
+          if (b->isCheckable() && b->isChecked()) checked << b->text();
+        }
+        select_enabled = button(d, "Select")->isEnabled();
+        button(d, "Cancel")->click();
+      });
+    });
+    EXPECT_EQ(status, -2);
+    EXPECT_EQ(checked, QStringList{c.marked});
+    EXPECT_FALSE(select_enabled) << "the language already shown can be chosen again";
   }
 }
 

@@ -1,22 +1,39 @@
 // The network panel and its Wi-Fi list against python3-dbusmock's
 // NetworkManager on a private bus (never the machine's).
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/wifi_dialog.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "system/hardware/dovra/hardware.h"
+#include "system/hardware/pc/hardware_pc.h"
 #include "system/hardware/pc/nm_mock.h"
+
+// The host's interface list, held while a test says so (at most 3 s), so
+// that a lookup is slow the way the device's tool can be.
+std::atomic<bool> g_hold_interfaces{false};
+
+extern "C" int getifaddrs(struct ifaddrs **list) {
+  using Real = int (*)(struct ifaddrs **);
+  static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "getifaddrs"));
+  for (int i = 0; i < 300 && g_hold_interfaces; i++) usleep(10 * 1000);
+  return real(list);
+}
 
 namespace {
 
@@ -359,6 +376,43 @@ TEST_F(NetworkTest, PanelAndListFollowTheServiceComingAndGoing) {
 
 // A NetworkManager that stopped answering must not stop the interface: the
 // event loop keeps running, the list stays as it was, a join times out.
+// The address row refreshes while the panel is open, without waiting on a
+// slow lookup; the timer's ticks are the test's to give.
+TEST_F(NetworkTest, AddressRefreshNeverWaitsOnTheLookup) {
+  HardwarePC *pc = HardwareDovra::pc();
+  ASSERT_NE(pc, nullptr);
+  pc->set_ip_address("192.0.2.7");
+  TevoNetworkPanel panel(&host);
+  panel.show();
+  LabelControl *row = nullptr;
+  for (auto *r : panel.findChildren<LabelControl *>()) {
+    if (r->findChild<QPushButton *>()->text() == "IP Address") row = r;
+  }
+  ASSERT_NE(row, nullptr);
+  auto shown = [row] { return row->findChildren<ElidedLabel *>().value(1)->text(); };
+  EXPECT_EQ(shown(), "192.0.2.7");  // on opening, as the Part does
+  auto *refresh = panel.findChild<QTimer *>("ip_refresh");
+  ASSERT_NE(refresh, nullptr);
+  EXPECT_TRUE(refresh->isActive());
+  refresh->stop();
+
+  // The host's own address now, from a lookup that takes its time.
+  pc->set_ip_address("");
+  const QString host_address = QString::fromStdString(pc->get_ip_address());
+  g_hold_interfaces = true;
+  QElapsedTimer t;
+  t.start();
+  QMetaObject::invokeMethod(refresh, "timeout");
+  QMetaObject::invokeMethod(refresh, "timeout");  // one lookup at a time
+  EXPECT_LT(t.elapsed(), 1000) << "the interface waited on the lookup";
+  EXPECT_EQ(shown(), "192.0.2.7");
+  g_hold_interfaces = false;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == host_address; }, 5000)) << shown().toStdString();
+  panel.hide();
+  EXPECT_FALSE(refresh->isActive());
+  pc->reset();
+}
+
 TEST_F(NetworkTest, FrozenServiceNeverBlocksTheInterface) {
   ASSERT_TRUE(startMock());
   mock->addAccessPoint(device, "open", "Open", 70, OPEN);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
@@ -487,9 +488,13 @@ TEST_F(QXPanels, HiddenGroupsLeaveNoGapOrLine) {
     settle();
     images[0] = general->grab().toImage();
     images[1] = controls->grab().toImage();
+    // For a look while debugging: into the test's own directory, removed
+    // with it, never a shared fixed path.
     if (qEnvironmentVariableIsSet("QX_SAVE")) {
-      images[0].save(QString("/tmp/x16b/general_%1.png").arg(open));
-      images[1].save(QString("/tmp/x16b/controls_%1.png").arg(open));
+      const QString dir = QString::fromStdString(env.tmp_dir()) + "/shots";
+      EXPECT_TRUE(QDir().mkpath(dir));
+      EXPECT_TRUE(images[0].save(QString("%1/general_%2.png").arg(dir).arg(open)));
+      EXPECT_TRUE(images[1].save(QString("%1/controls_%2.png").arg(dir).arg(open)));
     }
     for (const auto &c : cases) {
       SCOPED_TRACE(::testing::Message() << c.key << (open ? " open" : " closed"));

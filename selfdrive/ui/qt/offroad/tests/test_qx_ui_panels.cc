@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTest>
 #include <memory>
 
@@ -481,6 +482,104 @@ TEST_F(QXPanels, RowOrder) {
                          "Enable Door Auto Lock", "Enable Door Auto Unlock", "Enable TSS2 RAV4 Special PID Tune",
                          "Enable TSS-P Prius Special Torque Tune", "Enable Reverse ACC Set speed.", "Honda",
                          "Enable EPS Mod Mode", "Mazda", "Display Below Steer Speed Alert", "Bypass Dashcam mode"}));
+}
+
+// Each row reads and writes its own key: swapping two rows' keys fails here.
+TEST_F(QXPanels, RowsAreBoundToTheirKeys) {
+  const std::vector<std::pair<const char *, const char *>> switches = {
+      {"Quiet Drive", "qx_quiet_drive"},
+      {"Display Speed", "qx_ui_speed"},
+      {"Display Driver Monitor Indicator", "qx_ui_face"},
+      {"Display Side Info", "qx_ui_side"},
+      {"Display Top Info", "qx_ui_top"},
+      {"Display Lead Speed/Distance", "qx_ui_lead_info"},
+      {"Rainbow Path", "qx_ui_rainbow"},
+      {"Enable SnG Mod", "qx_toyota_sng"},
+      {"Enable FM Physical Button Ctrl", "qx_toyota_fp_btn_link"},
+      {"Enable AM Physical Button Ctrl", "qx_toyota_ap_btn_link"},
+      {"Turn On Cruise Speed Override", "qx_toyota_cruise_override"},
+      {"Enable Door Auto Lock", "qx_toyota_auto_lock"},
+      {"Enable Door Auto Unlock", "qx_toyota_auto_unlock"},
+      {"Enable TSS2 RAV4 Special PID Tune", "qx_toyota_rav4_tss2_tune"},
+      {"Enable TSS-P Prius Special Torque Tune", "qx_toyota_prius_bad_angle_tune"},
+      {"Enable Reverse ACC Set speed.", "qx_toyota_change5speed"},
+      {"Enable EPS Mod Mode", "qx_honda_eps_mod"},
+      {"Display Below Steer Speed Alert", "qx_mazda_steer_alert"},
+      {"Bypass Dashcam mode", "qx_mazda_dashcam_bypass"},
+      {"Enable Nav.", "qx_nav"},
+      {"Enable MapD", "qx_mapd"},
+      {"Enable Speed Limit Control", "SpeedLimitControl"},
+      {"Enable Speed Limit Offset", "SpeedLimitPercOffset"},
+      {"Enable Map Data Turn Control", "TurnSpeedControl"},
+  };
+  // A value per stepper that no other stepper holds.
+  const struct {
+    const char *title, *key, *stored;
+    int shown;
+  } steppers[] = {
+      {"Display Mode", "qx_ui_display_mode", "1", 1},
+      {"Screen Brightness", "qx_ui_brightness", "35", 35},
+      {"Override Speed When Below", "qx_toyota_cruise_override_speed", "17", 17},
+  };
+  for (const auto &st : steppers) put(st.key, st.stored);
+  QWidget *panels[] = {build<QXUIPanel>(), build<QXCarPanel>(), build<QXMapsPanel>()};
+  auto find = [&](const QString &title) -> AbstractControl * {
+    for (QWidget *p : panels) {
+      if (auto *r = row(p, title)) return r;
+    }
+    return nullptr;
+  };
+  for (const auto &[title, key] : switches) {
+    SCOPED_TRACE(title);
+    auto *sw = qobject_cast<ParamControl *>(find(title));
+    ASSERT_NE(sw, nullptr);
+    Toggle *t = sw->findChild<Toggle *>();
+    for (const char *v : {"1", "0"}) {
+      put(key, v);
+      sw->refresh();
+      EXPECT_EQ(t->on, *v == '1');
+    }
+  }
+  settle();
+  for (const auto &st : steppers) {
+    SCOPED_TRACE(st.title);
+    AbstractControl *r = find(st.title);
+    ASSERT_NE(r, nullptr);
+    auto *box = r->findChild<QSpinBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value(), st.shown);
+    box->stepBy(box->value() == box->maximum() ? -1 : 1);
+    EXPECT_NE(get(st.key), st.stored) << "the step was not stored in its key";
+    EXPECT_EQ(get(st.key), std::to_string(box->value()));
+  }
+}
+
+// The rows sit one under the other at the General and Controls panels'
+// pitch (a 120 px row and its 2 px line), packed at the top however short
+// the panel is.
+TEST_F(QXPanels, RowsPackedAtTheGeneralPanelsPitch) {
+  put("qx_mapd", "0");
+  put("qx_toyota_cruise_override", "1");
+  QWidget *panels[] = {build<QXUIPanel>(), build<QXCarPanel>(), build<QXMapsPanel>()};
+  for (QWidget *panel : panels) {
+    SCOPED_TRACE(panel->metaObject()->className());
+    QList<AbstractControl *> rows;
+    for (auto *c : panel->findChildren<AbstractControl *>()) {
+      if (c->isVisible()) rows << c;
+    }
+    std::sort(rows.begin(), rows.end(), [panel](AbstractControl *a, AbstractControl *b) {
+      return a->mapTo(panel, QPoint()).y() < b->mapTo(panel, QPoint()).y();
+    });
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0]->mapTo(panel, QPoint()).y(), panel->contentsMargins().top());
+    for (int i = 1; i < rows.size(); i++) {
+      const int pitch = rows[i]->mapTo(panel, QPoint()).y() - rows[i - 1]->mapTo(panel, QPoint()).y();
+      EXPECT_EQ(rows[i - 1]->height(), 120) << rows[i - 1]->findChild<QPushButton *>()->text().toStdString();
+      // Nav. and MapD have no line between them.
+      const bool lined = rows[i - 1]->findChild<QPushButton *>()->text() != "Enable Nav.";
+      EXPECT_EQ(pitch, lined ? 122 : 120) << rows[i]->findChild<QPushButton *>()->text().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/software_settings.h"
+#include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/testing/wait.h"
@@ -254,6 +256,74 @@ TEST_F(SoftwarePanelTest, VersionAndReleaseNotes) {
   EXPECT_EQ(version().control->getDescription(), "Smoother lane changes");
   EXPECT_EQ(install().value(), "0.9.5 / release / 5d6e7f8 / Apr 11");
   EXPECT_EQ(install().control->getDescription(), "Quieter alerts");
+}
+
+// Notes of any content keep DOWNLOAD, INSTALL and UNINSTALL on the screen,
+// and show nothing they name.
+TEST_F(SoftwarePanelTest, ReleaseNotesNeverWidenThePanelNorShowWhatTheyName) {
+  build();
+  // As the settings window holds the panel: in a scroll view as wide as the pane.
+  auto *view = new ScrollView(panel, &host);
+  view->setGeometry(host.rect());
+  view->show();
+  const QString picture = QString::fromStdString(env.tmp_dir()) + "/red.png";
+  QImage red(300, 300, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(picture));
+  const QString link = "https://updates.example/releases/" + QString("0123456789abcdef").repeated(12) + "/notes";
+  const QString words = QString("many words on one line ").repeated(20);
+  const struct {
+    const char *what;
+    QString notes;
+  } cases[] = {
+      {"plain link", "Read " + link + " for the details."},
+      {"rich link", "<p>Read <a href=\"" + link + "\">" + link + "</a>.</p><ul><li><b>Faster</b> start</li></ul>"},
+      {"image", "<p>New look:</p><img src=\"" + picture + "\" width=\"3000\" height=\"300\">"},
+      {"wide table", "<table width=\"3000\" border=\"1\"><tr><td>a</td><td>b</td></tr></table>"},
+      {"long line", "<pre>" + words + "</pre>"},
+      {"background", "<table background=\"" + picture + "\"><tr><td background=\"" + picture +
+                         "\">cell</td></tr></table><p style=\"background-image: url(" + picture + ")\">para</p>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    store({{"UpdaterState", "idle"},
+           {"UpdaterFetchAvailable", "1"},
+           {"UpdaterCurrentDescription", "0.9.4"},
+           {"UpdaterCurrentReleaseNotes", c.notes.toStdString()},
+           {"UpdateAvailable", "1"},
+           {"UpdaterNewDescription", "0.9.5"},
+           {"UpdaterNewReleaseNotes", c.notes.toStdString()}});
+    for (const Row &r : {version(), install()}) {
+      EXPECT_EQ(r.control->getDescription(), c.notes);
+      r.control->findChildren<QPushButton *>().value(0)->click();  // the title opens the notes
+    }
+    QLabel *shown_notes = nullptr;
+    for (auto *l : install().control->findChildren<QLabel *>()) {
+      if (l->wordWrap()) shown_notes = l;
+    }
+    ASSERT_TRUE(shown_notes && shown_notes->isVisible());
+    // The layout settles in posted events.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_notes->height() > 40; }, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_LE(panel->width(), view->viewport()->width());
+    for (const Row &r : {download(), install(), Row(panel, "Uninstall " + getBrand())}) {
+      ASSERT_TRUE(r.shown());
+      const QRect at(r.button()->mapTo(&host, QPoint()), r.button()->size());
+      EXPECT_LE(at.right(), host.width() - 1) << r.button()->text().toStdString() << " is off the screen";
+    }
+    // A long link wraps onto more lines instead of running off.
+    if (c.notes.contains(link)) {
+      EXPECT_GE(shown_notes->height(), 3 * shown_notes->fontMetrics().lineSpacing());
+    }
+    const QImage shot = host.grab().toImage();
+    int red_pixels = 0;
+    for (int y = 0; y < shot.height(); y += 2) {
+      for (int x = 0; x < shot.width(); x += 2) red_pixels += shot.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    EXPECT_EQ(red_pixels, 0) << "a picture the notes name was shown";
+    reopen();  // closes the notes
+  }
 }
 
 TEST_F(SoftwarePanelTest, TapsAskTheUpdater) {

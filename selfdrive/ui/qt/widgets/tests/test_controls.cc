@@ -11,9 +11,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +25,7 @@
 #include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/testing/dialogs.h"
 #include "selfdrive/ui/testing/taps.h"
 #include "selfdrive/ui/testing/wait.h"
@@ -147,11 +152,19 @@ TEST_F(ControlsTest, ToggleIgnoresTapsWhileTravelling) {
   QSignalSpy flipped(&row, &ToggleControl::toggleFlipped);
   tap(t);
   tap(t);  // the knob has not moved yet
-  QElapsedTimer moving;
-  moving.start();
-  while (t->offset_circle() == 40 && moving.elapsed() < 1000) QTest::qWait(1);
-  if (t->offset_circle() != 110) tap(t);  // the knob is on its way
+  // Hold the knob half way, however fast or slow the machine: a tap now
+  // lands while it travels.
+  auto *travel = t->findChild<QPropertyAnimation *>();
+  ASSERT_NE(travel, nullptr);
+  travel->pause();
+  travel->setCurrentTime(travel->duration() / 2);
+  ASSERT_GT(t->offset_circle(), 40);
+  ASSERT_LT(t->offset_circle(), 110);
+  tap(t);
+  EXPECT_EQ(flipped.count(), 1);
+  travel->resume();
   settle();
+  ASSERT_EQ(t->offset_circle(), 110);
   EXPECT_EQ(flipped.count(), 1);
   EXPECT_TRUE(t->on);
   // Disabled: no flip at all.
@@ -185,6 +198,40 @@ TEST_F(ControlsTest, TitleTapOpensAndClosesTheDescription) {
     row.hide();
     row.show();
     EXPECT_FALSE(description->isVisible());
+  }
+}
+
+// What a plain-text QLabel in the same place, with the same style and
+// alignment, paints: equal to the label's own picture only when nothing of
+// the text was cut.
+QImage paintedByPlainLabel(QLabel *l) {
+  QLabel ref(l->text(), l->parentWidget());
+  ref.setTextFormat(Qt::PlainText);
+  ref.setAlignment(l->alignment());
+  ref.setStyleSheet(l->styleSheet());
+  ref.setGeometry(l->geometry());
+  return ref.grab().toImage();
+}
+
+TEST_F(ControlsTest, ValuesThatLookLikeMarkupShowWholeWhenThereIsRoom) {
+  for (const QString text :
+       {"SN-0042&<b>x</b>", "0.9.4 / <b>x</b> & y", "<img src=\"x.png\"> &amp; <table><tr><td>1</td></tr></table>"}) {
+    SCOPED_TRACE(text.toStdString());
+    // Both places a row shows a value: a label row's text and the value
+    // beside a title.
+    LabelControl row("Serial", text);
+    row.setValue(text);
+    row.resize(2000, 120);
+    row.show();
+    settle();
+    int seen = 0;
+    for (ElidedLabel *l : row.findChildren<ElidedLabel *>()) {
+      EXPECT_EQ(l->text(), text);
+      EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(text));
+      EXPECT_EQ(l->grab().toImage(), paintedByPlainLabel(l)) << "the painted text is cut or differs";
+      seen++;
+    }
+    EXPECT_EQ(seen, 2);
   }
 }
 
@@ -278,6 +325,110 @@ TEST_F(ControlsTest, StepperShowsStoredValueWhenStoreRefuses) {
   EXPECT_EQ(params.get("qx_last_modified"), "");
   box->stepUp();
   EXPECT_EQ(params.get("qx_auto_shutdown_in"), "35");
+}
+
+// A tuning page as the panels build it: stepper rows in a scroll view,
+// used with a mouse.
+TEST_F(ControlsTest, WheelOverAStepperScrollsThePageAndChangesNothing) {
+  params.put("qx_lateral_tune", "1");
+  QWidget window;
+  window.setFixedSize(1000, 600);
+  auto *list = new ListWidget;
+  QList<QAbstractSpinBox *> boxes;
+  for (int i = 0; i < 8; i++) {
+    auto *row = i % 2 ? static_cast<AbstractControl *>(
+                            new ParamDoubleSpinBoxControl("qx_lc_auto_delay", "Delay", "", "", 0, 10, 0.5, "", ""))
+                      : new ParamSpinBoxControl("qx_lateral_tune", "Lateral Tune", "", "", 0, 3, 1, "", "DEFAULT");
+    list->addItem(row);
+    boxes << row->findChild<QAbstractSpinBox *>();
+  }
+  auto *view = new ScrollView(list, &window);
+  view->setGeometry(window.rect());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  params.remove("qx_last_modified");
+  for (QAbstractSpinBox *box : {boxes[0], boxes[1]}) {
+    SCOPED_TRACE(box->metaObject()->className());
+    const QString shown = box->text();
+    // Notches down and up over the middle of the value box, as the window
+    // system delivers them: to the widget under the pointer. Each one starts
+    // with the box in view under the pointer.
+    for (int notch : {-120, -120, -120, 120}) {
+      const int start = notch < 0 ? 0 : 30;
+      view->verticalScrollBar()->setValue(start);
+      const QPoint at = box->mapTo(&window, box->rect().center());
+      QWidget *under = window.childAt(at);
+      ASSERT_TRUE(under == box || box->isAncestorOf(under));
+      QWheelEvent wheel(under->mapFrom(&window, at), window.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QSpontaneKeyEvent::setSpontaneous(&wheel);
+      QApplication::sendEvent(under, &wheel);
+      if (notch < 0) {
+        EXPECT_GT(view->verticalScrollBar()->value(), start) << "the page did not scroll down";
+      } else {
+        EXPECT_LT(view->verticalScrollBar()->value(), start) << "the page did not scroll up";
+      }
+    }
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_FALSE(box->findChild<QLineEdit *>()->hasSelectedText());
+  }
+  EXPECT_EQ(params.get("qx_lateral_tune"), "1");
+  EXPECT_EQ(params.get("qx_lc_auto_delay"), "");
+  EXPECT_EQ(params.get("qx_last_modified"), "");
+}
+
+// Typed text is stored once the entry ends, on the grid the buttons step on.
+TEST_F(ControlsTest, TypedValueIsStoredOnceWhenFinishedOnTheStepGrid) {
+  const QLocale before;
+  QLocale::setDefault(QLocale::c());
+  const struct {
+    const char *typed;
+    bool enter;              // else the focus leaves
+    const char *int_stored;  // qx_auto_shutdown_in, 0-600 step 5
+    const char *dec_stored;  // qx_lc_auto_delay, 0-10 step 0.25
+  } cases[] = {
+      {"7", true, "5", "7.000000"},       {"8", false, "10", "8.000000"},       {"7.25", true, nullptr, "7.250000"},
+      {"7.3", true, nullptr, "7.250000"}, {"9.9", false, nullptr, "10.000000"}, {"598", true, "600", nullptr},
+      {"0", true, "0", "0.000000"},
+  };
+  for (const auto &c : cases) {
+    for (bool decimal : {false, true}) {
+      const char *expect = decimal ? c.dec_stored : c.int_stored;
+      if (!expect) continue;
+      SCOPED_TRACE(::testing::Message() << c.typed << (decimal ? " decimal" : " int")
+                                        << (c.enter ? " enter" : " leave"));
+      const std::string key = decimal ? "qx_lc_auto_delay" : "qx_auto_shutdown_in";
+      params.put(key, decimal ? "3.000000" : "300");
+      params.remove("qx_last_modified");
+      std::unique_ptr<AbstractControl> row;
+      if (decimal) {
+        row.reset(new ParamDoubleSpinBoxControl(key.c_str(), "Delay", "", "", 0, 10, 0.25, "", ""));
+      } else {
+        row.reset(new ParamSpinBoxControl(key.c_str(), "Auto Shutdown", "", "", 0, 600, 5, "", ""));
+      }
+      auto *box = row->findChild<QAbstractSpinBox *>();
+      box->selectAll();
+      QSignalSpy changed(box, decimal ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int)));
+      for (const char *k = c.typed; *k; k++) {
+        QTest::keyClick(box, *k);
+        EXPECT_EQ(params.get(key), decimal ? "3.000000" : "300") << "stored at a keystroke";
+        EXPECT_EQ(params.get("qx_last_modified"), "");
+      }
+      if (c.enter) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+      }
+      EXPECT_EQ(params.get(key), expect);
+      EXPECT_FALSE(params.get("qx_last_modified").empty());
+      // The box shows what was stored.
+      EXPECT_EQ(box->text(), decimal ? QString::number(std::stod(expect), 'f', 2) : QString(expect));
+      EXPECT_LE(changed.count(), 2);
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 // Pixels of a page of rows at the panel's size.

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
 #include <qrcodegen.hpp>
 
 #include "common/params.h"
@@ -117,6 +119,42 @@ TEST_F(Kelvo, DeviceReplyChoosesThePage) {
     w.replyFinished(R"({"is_paired": false})", false);
     EXPECT_EQ(page(w), before);
   }
+}
+
+// A translation that writes the host in capitals its own way.
+class HostInCapitals : public QTranslator {
+ public:
+  QString translate(const char *context, const char *source, const char *, int) const override {
+    return QString(context) == "KelvoUserWidget" && QString(source) == "%1" ? "«%1»" : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(Kelvo, PopupAndMemberBoxKeepTheirGeometryAndTexts) {
+  params.remove("DongleId");  // no owner requests
+  // The popup: the list without an inset of its own, the first item naming
+  // the web application's address, the third its host.
+  PairingPopup popup(nullptr);
+  QLabel *list = nullptr;
+  for (auto *l : popup.findChildren<QLabel *>()) {
+    if (l->text().contains("<ol")) list = l;
+  }
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->contentsMargins(), QMargins());
+  QTextDocument doc;
+  doc.setHtml(list->text());
+  const QString shown = doc.toPlainText().remove(QChar(0x200B));
+  EXPECT_TRUE(shown.contains("Go to https://connect.nuvro.example on your phone")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Bookmark connect.nuvro.example to your home screen")) << shown.toStdString();
+
+  // The member box's host in capitals goes through the translation.
+  HostInCapitals caps;
+  qApp->installTranslator(&caps);
+  KelvoUserWidget user;
+  qApp->removeTranslator(&caps);
+  QStringList texts;
+  for (auto *l : user.findChildren<QLabel *>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("«CONNECT.NUVRO.EXAMPLE»")) << texts.join(" | ").toStdString();
 }
 
 TEST_F(Kelvo, InitialPageFollowsTheSubscription) {
