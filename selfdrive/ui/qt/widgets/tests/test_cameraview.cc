@@ -237,7 +237,7 @@ TEST_F(CameraView, RgbStreamShowsTheBackground) {
     // Frames keep coming and the view repaints until it has had every
     // chance to take one.
     int sent = 0;
-    ASSERT_TRUE(wait_until([&] {
+    ASSERT_TRUE(waitUntil([&] {
       VisionBuf *buf = rgb.get_buffer(VISION_STREAM_ROAD);
       VisionIpcBufExtra extra = {uint32_t(++sent), 0, 0};
       rgb.send(buf, &extra);
