@@ -14,7 +14,8 @@ SECONDS_EACH=${FUZZ_SECONDS:-20}
 DIR=build-fuzz
 if [ ! -f "$DIR/build.ninja" ]; then
   CC=clang CXX=clang++ lv_time fuzz configure \
-    cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON -DLV_ASAN=ON
+    cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON -DLV_ASAN=ON \
+    ${LV_CONFIGURE_ARGS[@]+"${LV_CONFIGURE_ARGS[@]}"}
 fi
 targets=$(for f in fuzz/fuzz_*.cc; do basename "$f" .cc; done)
 # shellcheck disable=SC2086

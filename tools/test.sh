@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/build.sh
 source tools/lib/build_env.sh
 export QT_QPA_PLATFORM=offscreen
-lv_time tests test ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+lv_time tests test ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$LV_TEST_JOBS"

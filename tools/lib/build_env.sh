@@ -15,6 +15,18 @@ if command -v ccache >/dev/null 2>&1 && [ "${LV_NO_CCACHE:-}" != 1 ]; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 
+# What every configure adds: in CI (LV_CI=1, set by .ci/run) line tables
+# only, which CI's backtraces and sanitizer reports need and which build
+# faster.
+LV_CONFIGURE_ARGS=()
+if [ "${LV_CI:-}" = 1 ]; then
+  LV_CONFIGURE_ARGS+=(-DLV_LINE_DEBUG_INFO=ON)
+fi
+# Tests mostly wait (processes starting, windows painting, sockets): twice
+# as many at once as there are cores keeps the cores busy. The suite is run
+# so under full load by tools/test_under_load.sh.
+LV_TEST_JOBS=$((2 * $(nproc)))
+
 # lv_time STAGE PHASE command...: runs the command; with LV_STAGE_TIMES set,
 # appends "STAGE PHASE SECONDS" to that file.
 lv_time() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
@@ -74,11 +75,13 @@ class DialogAnswers : public QObject {
   // dialog is then cancelled), so a fault fails instead of hanging.
   static void once(Handler handler, int timeout_ms = 30000) {
     auto *a = new DialogAnswers({[handler](QDialog *d) {
+      // The handler may delete the dialog (or what owns it).
+      QPointer<QDialog> dialog(d);
       handler(d);
-      if (d->isVisible()) {
-        QTimer::singleShot(30000, d, [d] {
+      if (dialog && dialog->isVisible()) {
+        QTimer::singleShot(30000, dialog, [dialog] {
           ADD_FAILURE() << "dialog left open";
-          d->reject();
+          dialog->reject();
         });
       }
     }});
