@@ -22,6 +22,7 @@
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/device_panel.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
+#include "selfdrive/ui/testing/painted.h"
 #include "tavlo/messaging/socketmaster.h"
 
 namespace {
@@ -70,18 +71,6 @@ uint64_t heartbeat() {
   uint64_t v = ~0ull;
   if (s.size() == sizeof(v)) std::memcpy(&v, s.data(), sizeof(v));
   return v;
-}
-
-// What a plain-text QLabel in the same place, with the same style and
-// alignment, paints: equal to the label's own picture only when nothing of
-// the text was cut.
-QImage paintedByPlainLabel(QLabel *l) {
-  QLabel ref(l->text(), l->parentWidget());
-  ref.setTextFormat(Qt::PlainText);
-  ref.setAlignment(l->alignment());
-  ref.setStyleSheet(l->styleSheet());
-  ref.setGeometry(l->geometry());
-  return ref.grab().toImage();
 }
 
 class DevicePanelTest : public DialogHost {

@@ -27,6 +27,7 @@
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/testing/dialogs.h"
+#include "selfdrive/ui/testing/painted.h"
 #include "selfdrive/ui/testing/taps.h"
 #include "selfdrive/ui/testing/wait.h"
 
@@ -199,18 +200,6 @@ TEST_F(ControlsTest, TitleTapOpensAndClosesTheDescription) {
     row.show();
     EXPECT_FALSE(description->isVisible());
   }
-}
-
-// What a plain-text QLabel in the same place, with the same style and
-// alignment, paints: equal to the label's own picture only when nothing of
-// the text was cut.
-QImage paintedByPlainLabel(QLabel *l) {
-  QLabel ref(l->text(), l->parentWidget());
-  ref.setTextFormat(Qt::PlainText);
-  ref.setAlignment(l->alignment());
-  ref.setStyleSheet(l->styleSheet());
-  ref.setGeometry(l->geometry());
-  return ref.grab().toImage();
 }
 
 TEST_F(ControlsTest, ValuesThatLookLikeMarkupShowWholeWhenThereIsRoom) {
