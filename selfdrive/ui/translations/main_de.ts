@@ -1631,6 +1631,10 @@ Jetzt neu starten?</translation>
         <source>Request timed out</source>
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
+    <message>
+        <source>Could not save the keys of '%1'</source>
+        <translation>Die Schlüssel von „%1“ konnten nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>SshToggle</name>

@@ -1570,6 +1570,10 @@ Reboot now?</source>
         <source>Request timed out</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Could not save the keys of '%1'</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SshToggle</name>
