@@ -464,7 +464,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>%n자 이상 입력하세요!</numerusform></translation>
+            <numerusform>%n자 이상 입력하세요!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,17 +580,20 @@
     <message numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>
-            <numerusform>%n분 전</numerusform></translation>
+            <numerusform>%n분 전</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
         <translation>
-            <numerusform>%n시간 전</numerusform></translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
         <translation>
-            <numerusform>%n일 전</numerusform></translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reboot recommended.
