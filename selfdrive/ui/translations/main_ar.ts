@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>متوقف</translation>
+        <translation>مطفأ</translation>
     </message>
     <message>
         <source>ENG RPM</source>
-        <translation>دورات المحرك</translation>
+        <translation>عدد الدورات</translation>
     </message>
     <message>
         <source>RELAX</source>
@@ -839,7 +839,7 @@ Reboot required.</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>متوقف</translation>
+        <translation>مطفأ</translation>
     </message>
     <message>
         <source>ALC RoadEdge Detection</source>
