@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>البرنامج</translation>
+        <translation>البرمجيات</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -414,7 +414,7 @@
     <name>DriveStats</name>
     <message>
         <source>ALL TIME</source>
-        <translation>منذ البداية</translation>
+        <translation>الإجمالي</translation>
     </message>
     <message>
         <source>PAST WEEK</source>
@@ -1445,7 +1445,7 @@ Reboot now?</source>
     </message>
     <message>
         <source>Software</source>
-        <translation>البرنامج</translation>
+        <translation>البرمجيات</translation>
     </message>
     <message>
         <source>QX - General</source>
