@@ -464,7 +464,9 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>Au moins %n caractère requis !</numerusform><numerusform>Au moins %n caractères requis !</numerusform></translation>
+            <numerusform>Au moins %n caractère requis !</numerusform>
+            <numerusform>Au moins %n caractères requis !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,17 +581,23 @@
     <message numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>
-            <numerusform>il y a %n minute</numerusform><numerusform>il y a %n minutes</numerusform></translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
         <translation>
-            <numerusform>il y a %n heure</numerusform><numerusform>il y a %n heures</numerusform></translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
         <translation>
-            <numerusform>il y a %n jour</numerusform><numerusform>il y a %n jours</numerusform></translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reboot recommended.
