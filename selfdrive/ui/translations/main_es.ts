@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>RELAX</source>
-        <translation>SUAVE</translation>
+        <translation>MEDIA</translation>
     </message>
     <message>
         <source>FAR</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>ESTÁNDAR</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Auto Lane Change Delay</source>
@@ -630,7 +630,7 @@ Requiere reiniciar.</translation>
         <source>Enable this to link Following Distance Mode (FM) control to the physical button (TSS2).
 ONLY WORK ON SOME OF TSS1 VEHICLES WITH SDSU.
 Reboot required.</source>
-        <translation>Activa esta opción para vincular el modo de distancia (FM) al botón físico (TSS2).
+        <translation>Activa esta opción para asociar el modo de distancia (FM) al botón físico (TSS2).
 SOLO FUNCIONA EN ALGUNOS VEHÍCULOS TSS1 CON SDSU.
 Requiere reiniciar.</translation>
     </message>
@@ -642,7 +642,7 @@ Requiere reiniciar.</translation>
         <source>Enable this to link Accel Mode (AM) control to the physical button (TSS2).
 ONLY WORK ON SOME OF TSS1 VEHICLES.
 Reboot required.</source>
-        <translation>Activa esta opción para vincular el modo de aceleración (AM) al botón físico (TSS2).
+        <translation>Activa esta opción para asociar el modo de aceleración (AM) al botón físico (TSS2).
 SOLO FUNCIONA EN ALGUNOS VEHÍCULOS TSS1.
 Requiere reiniciar.</translation>
     </message>
@@ -793,7 +793,7 @@ Puede que tu vehículo no admita todas las opciones; los resultados pueden varia
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>ESTÁNDAR</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Enable Torque Ctrl Auto Tune</source>
@@ -1317,12 +1317,12 @@ Reinicia el dispositivo para descargar la base de datos elegida. Quarvex solo la
     <message>
         <source>0 = Default
 1 = Screen Off While Driving</source>
-        <translation>0 = Estándar
+        <translation>0 = Normal
 1 = Pantalla apagada al conducir</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>ESTÁNDAR</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Screen Brightness</source>

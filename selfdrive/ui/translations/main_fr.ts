@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>PAR DÉFAUT</translation>
+        <translation>DÉFAUT</translation>
     </message>
     <message>
         <source>Auto Lane Change Delay</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>UNINSTALL</source>
-        <translation>DÉSINSTALLER</translation>
+        <translation>SUPPRIMER</translation>
     </message>
     <message>
         <source>Switch Off</source>
@@ -773,7 +773,7 @@ Redémarrage nécessaire.</translation>
     </message>
     <message>
         <source>LATEST</source>
-        <translation>DERNIÈRE</translation>
+        <translation>RÉCENTE</translation>
     </message>
     <message>
         <source>Controller Type</source>
@@ -793,7 +793,7 @@ Tous les véhicules ne prennent pas en charge toutes les options, résultats var
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>PAR DÉFAUT</translation>
+        <translation>DÉFAUT</translation>
     </message>
     <message>
         <source>Enable Torque Ctrl Auto Tune</source>
@@ -1322,7 +1322,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>PAR DÉFAUT</translation>
+        <translation>DÉFAUT</translation>
     </message>
     <message>
         <source>Screen Brightness</source>
@@ -1578,7 +1578,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>UNINSTALL</source>
-        <translation>DÉSINSTALLER</translation>
+        <translation>SUPPRIMER</translation>
     </message>
     <message>
         <source>Are you sure you want to uninstall?</source>
@@ -1713,7 +1713,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Enable Lane Departure Warnings</source>
-        <translation>Activer les alertes de franchissement de ligne</translation>
+        <translation>Activer les alertes de sortie de voie</translation>
     </message>
     <message>
         <source>Receive alerts to steer back into the lane when your vehicle drifts over a detected lane line without a turn signal activated while driving over 31 mph (50 km/h).</source>
@@ -1737,7 +1737,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Record and Upload Driver Camera</source>
-        <translation>Enregistrer et envoyer la caméra conducteur</translation>
+        <translation>Envoyer la caméra conducteur</translation>
     </message>
     <message>
         <source>Upload data from the driver facing camera and help improve the driver monitoring algorithm.</source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>LIMIT</source>
-        <translation>MASSIMA</translation>
+        <translation>LIMITE</translation>
     </message>
     <message>
         <source>REAL STEER</source>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>FAR</source>
-        <translation>LUNGA</translation>
+        <translation>AMPIA</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation>CORTA</translation>
+        <translation>BREVE</translation>
     </message>
     <message>
         <source>FOLLOW</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>STANDARD</translation>
+        <translation>DEFAULT</translation>
     </message>
     <message>
         <source>Auto Lane Change Delay</source>
@@ -793,7 +793,7 @@ Il tuo veicolo potrebbe non supportare tutte le opzioni; i risultati possono var
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>STANDARD</translation>
+        <translation>DEFAULT</translation>
     </message>
     <message>
         <source>Enable Torque Ctrl Auto Tune</source>
@@ -997,7 +997,7 @@ lanvik by default keeps 1.45 secs distance to lead car.
 When on close will be dynamic but get closer in traffic. Normal is also dynamic and it get further and far is stock 1.45sec </source>
         <translation>Attiva per regolare la distanza di sicurezza di lanvik.
 Per impostazione predefinita lanvik mantiene 1,45 s di distanza dal veicolo che precede.
-Corta è dinamica e si avvicina di più nel traffico. Normale è anch'essa dinamica, con più distanza, e Lunga corrisponde agli 1,45 s di serie </translation>
+Breve è dinamica e si avvicina di più nel traffico. Normale è anch'essa dinamica, con più distanza, e Ampia corrisponde agli 1,45 s di serie </translation>
     </message>
     <message>
         <source>Dynamic End-to-end</source>
@@ -1317,12 +1317,12 @@ Riavviare ora?</translation>
     <message>
         <source>0 = Default
 1 = Screen Off While Driving</source>
-        <translation>0 = Standard
+        <translation>0 = Predefinito
 1 = Schermo spento durante la guida</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>STANDARD</translation>
+        <translation>DEFAULT</translation>
     </message>
     <message>
         <source>Screen Brightness</source>
@@ -1413,7 +1413,7 @@ Riavviare ora?</translation>
     <name>SettingsWindow</name>
     <message>
         <source>BACK</source>
-        <translation>INDIETRO</translation>
+        <translation>ESCI</translation>
     </message>
     <message>
         <source>Device</source>
@@ -1609,7 +1609,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>LOADING</source>
-        <translation>CARICAMENTO</translation>
+        <translation>ATTENDI</translation>
     </message>
     <message>
         <source>REMOVE</source>
@@ -1737,7 +1737,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Record and Upload Driver Camera</source>
-        <translation>Registra e carica la telecamera conducente</translation>
+        <translation>Registra e carica video del conducente</translation>
     </message>
     <message>
         <source>Upload data from the driver facing camera and help improve the driver monitoring algorithm.</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>RELAX</source>
-        <translation>SUAVE</translation>
+        <translation>MÉDIA</translation>
     </message>
     <message>
         <source>FAR</source>
@@ -773,7 +773,7 @@ Reboot required.</source>
     </message>
     <message>
         <source>LATEST</source>
-        <translation>MAIS RECENTE</translation>
+        <translation>ATUAL</translation>
     </message>
     <message>
         <source>Controller Type</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>RELAX</source>
-        <translation>RAHAT</translation>
+        <translation>SAKİN</translation>
     </message>
     <message>
         <source>FAR</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>VARSAYILAN</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Auto Lane Change Delay</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>REBOOT</source>
-        <translation>YENİDEN BAŞLAT</translation>
+        <translation>YENİDEN AÇ</translation>
     </message>
     <message>
         <source>Release Notes</source>
@@ -789,7 +789,7 @@ Aracınız tüm seçenekleri desteklemeyebilir; sonuçlar değişebilir.</transl
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>VARSAYILAN</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Enable Torque Ctrl Auto Tune</source>
@@ -1318,7 +1318,7 @@ Seçilen veritabanını indirmeye başlamak için cihazınızı yeniden başlat�
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>VARSAYILAN</translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>Screen Brightness</source>
