@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Power the device off this long after the car is turned off.</source>
-        <translation>Apaga el dispositivo este tiempo después de apagar el coche.</translation>
+        <translation>Apaga el dispositivo cuando pasa este tiempo tras apagar el coche.</translation>
     </message>
     <message>
         <source> mins</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Power the device off this long after the car is turned off.</source>
-        <translation>Éteindre l'appareil ce délai après l'arrêt de la voiture.</translation>
+        <translation>Délai avant d'éteindre l'appareil une fois la voiture arrêtée.</translation>
     </message>
     <message>
         <source> mins</source>
@@ -287,7 +287,7 @@
     <name>DevicePanel</name>
     <message>
         <source>lanvik requires the device to be mounted within 4° left or right and within 5° up or 8° down. lanvik is continuously calibrating, resetting is rarely required.</source>
-        <translation>lanvik exige que l'appareil soit monté à 4° près à gauche ou à droite, à 5° près vers le haut et à 8° près vers le bas. lanvik s'étalonne en continu, une réinitialisation est rarement nécessaire.</translation>
+        <translation>lanvik exige que l'appareil soit monté avec au plus 4° vers la gauche ou la droite, 5° vers le haut et 8° vers le bas. lanvik s'étalonne en continu, une réinitialisation est rarement nécessaire.</translation>
     </message>
     <message>
         <source> Your device is pointed %1° %2 and %3° %4.</source>
@@ -707,7 +707,7 @@ Redémarrage nécessaire.</translation>
     <message>
         <source>Enable this will increase steering, USE IT ONLY if you have a modded EPS firmware.
 Reboot required.</source>
-        <translation>Augmente la force de direction ; À N'UTILISER QU'avec un firmware EPS modifié.
+        <translation>Augmente la force de direction ; à utiliser UNIQUEMENT avec un firmware EPS modifié.
 Redémarrage nécessaire.</translation>
     </message>
     <message>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Power the device off this long after the car is turned off.</source>
-        <translation>Desliga o dispositivo esse tempo depois que o carro é desligado.</translation>
+        <translation>Desliga o dispositivo após esse tempo com o carro desligado.</translation>
     </message>
     <message>
         <source> mins</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Try driving features that are still being developed. They may behave unexpectedly: stay alert and keep your hands on the wheel.</source>
-        <translation>Experimente funções de direção ainda em desenvolvimento. Elas podem se comportar de forma inesperada: fique atento e mantenha as mãos no volante.</translation>
+        <translation>Experimente funções de condução ainda em desenvolvimento. Elas podem se comportar de forma inesperada: fique atento e mantenha as mãos no volante.</translation>
     </message>
     <message>
         <source>Described Row</source>
@@ -1162,7 +1162,7 @@ Reboot required.</source>
     </message>
     <message>
         <source>Tap the button to delete ALL your driving logs (including dashcam / gpx / driving logs).</source>
-        <translation>Toque no botão para apagar TODOS os seus registros de direção (incluindo dashcam, GPX e registros de direção).</translation>
+        <translation>Toque no botão para apagar TODOS os seus registros de condução (incluindo dashcam, GPX e registros de condução).</translation>
     </message>
     <message>
         <source>Are you sure delete all media?</source>
@@ -1761,15 +1761,15 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Let the driving model control the gas and brakes. lanvik will drive as it thinks a human would, including stopping for red lights and stop signs. Since the driving model decides the speed to drive, the set speed will only act as an upper bound. This is an alpha quality feature; mistakes should be expected.</source>
-        <translation>Deixe o modelo de direção controlar o acelerador e os freios. O lanvik vai dirigir como acha que uma pessoa dirigiria, inclusive parando em semáforos vermelhos e placas de pare. Como o modelo de direção decide a velocidade, a velocidade definida serve apenas como limite máximo. É uma função em fase alfa; espere erros.</translation>
+        <translation>Deixe o modelo de condução controlar o acelerador e os freios. O lanvik vai dirigir como acha que uma pessoa dirigiria, inclusive parando em semáforos vermelhos e placas de pare. Como o modelo de condução decide a velocidade, a velocidade definida serve apenas como limite máximo. É uma função em fase alfa; espere erros.</translation>
     </message>
     <message>
         <source>New Driving Visualization</source>
-        <translation>Nova visualização de direção</translation>
+        <translation>Nova visualização de condução</translation>
     </message>
     <message>
         <source>The driving visualization will transition to the road-facing wide-angle camera at low speeds to better show some turns. The Experimental mode logo will also be shown in the top right corner.</source>
-        <translation>Em baixa velocidade, a visualização de direção passa para a câmera grande-angular voltada para a via, para mostrar melhor algumas curvas. O logo do modo experimental também aparece no canto superior direito.</translation>
+        <translation>Em baixa velocidade, a visualização de condução passa para a câmera grande-angular voltada para a via, para mostrar melhor algumas curvas. O logo do modo experimental também aparece no canto superior direito.</translation>
     </message>
     <message>
         <source>Experimental mode is currently unavailable on this car since the car's stock ACC is used for longitudinal control.</source>

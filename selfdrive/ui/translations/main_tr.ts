@@ -1239,7 +1239,7 @@ Please note:
         <translation>Yanal/boyuna kontrole yardımcı olmak için OSM'yi kullanır.
 Lütfen dikkat:
 1. Yalnızca aracınız lanvik boyuna kontrolünü destekliyorsa çalışır.
-2. MapD, haritayı iyileştirmek için rotanızı otomatik olarak OSM'ye katkı olarak gönderir.
+2. MapD, haritayı iyileştirmek için rotanızı otomatik olarak OSM'ye gönderir.
 3. MapD'ye kendi ofsetlerinizi eklemek için /selfdrive/mapd altındaki readme'yi izleyin.
 4. Uzun süre internete bağlanmamak, GPS izlerinin cihaz depolamasını doldurmasına yol açabilir. </translation>
     </message>
