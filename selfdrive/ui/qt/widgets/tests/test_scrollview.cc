@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "selfdrive/ui/qt/widgets/scrollview.h"
+#include "selfdrive/ui/testing/wait.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(ScrollViewTest, TapsReachTheContent) {
   QSignalSpy clicked(btn, &QPushButton::clicked);
   const QPoint at = btn->mapTo(&window, btn->rect().center());
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
-  QTest::qWait(100);
-  EXPECT_TRUE(btn->isDown());
+  // The scroller holds the press for its delay, then hands it on.
+  EXPECT_TRUE(waitUntil([&] { return btn->isDown(); }));
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
   EXPECT_EQ(clicked.count(), 1);
 }
