@@ -160,6 +160,8 @@ VideoEncoder *video_encoder_open(const VideoEncoderConfig *config, const char *p
     set_err(err, errlen, config->hevc ? "no libx265 encoder" : "no libx264 encoder", 0);
     return nullptr;
   }
+  // The encoders' statistics and notes are not for our users' terminals.
+  if (av_log_get_level() > AV_LOG_ERROR) av_log_set_level(AV_LOG_ERROR);
   auto *enc = new VideoEncoder;
   enc->fn = fn;
   enc->user = user;
@@ -338,6 +340,8 @@ int video_encoder_close(VideoEncoder *enc) {
 }
 
 VideoDecoder *video_decoder_open(const char *path, char *err, size_t errlen) {
+  // Damage is reported by the caller, once, with the file's name.
+  if (av_log_get_level() > AV_LOG_FATAL) av_log_set_level(AV_LOG_FATAL);
   auto *dec = new VideoDecoder;
   int ret = avformat_open_input(&dec->fmt, path, nullptr, nullptr);
   if (ret < 0) {
