@@ -182,7 +182,7 @@ int main(int argc, char **argv) {
     t1 = std::max(t1, s.t.back());
   }
   if (t1 <= t0) {
-    std::fprintf(stderr, "plot: none of the fields has values in that stretch of the drive\n");
+    std::fprintf(stderr, "plot: no values of these fields in that stretch of the drive\n");
     return 1;
   }
   if (from > 0) t0 = from;

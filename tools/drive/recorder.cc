@@ -140,9 +140,9 @@ void Recorder::camera_thread(Stream *s) {
   while (!stop_) {
     // Only a stream the server offers is asked for (asking for another one
     // is refused), and the list again every half second until it is there.
-    if (!client.connected && (!VisionIpcClient::getAvailableStreams(opt_.camera_name, false).count(
-                                  VisionStreamType(s->kind->type)) ||
-                              !client.connect(false))) {
+    if (!client.connected &&
+        (!VisionIpcClient::getAvailableStreams(opt_.camera_name, false).count(VisionStreamType(s->kind->type)) ||
+         !client.connect(false))) {
       for (int i = 0; i < 5 && !stop_; i++) usleep(100 * 1000);
       continue;
     }

@@ -312,4 +312,43 @@ TEST_F(RecordReplay, RefusesWhatIsNotADriveAndBadArguments) {
   }
 }
 
+// plot from a fresh process without a display: both formats, with the
+// fields' names and units, and clear refusals.
+TEST_F(RecordReplay, PlotDrawsTheFieldsIntoPngAndSvg) {
+  make_fixture_drive(dir, {2, 60, false});
+  Tool png(
+      {PLOT, dir, "carState.vEgo", "radarState.leadOne.dRel", "-o", env.tmp_dir() + "/p.png", "--size", "800x500"});
+  ASSERT_EQ(png.finish(), 0) << png.err;
+  std::ifstream f(env.tmp_dir() + "/p.png", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 2000u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  EXPECT_EQ(bytes.substr(16, 8), std::string("\0\0\x03\x20\0\0\x01\xf4", 8));  // 800 x 500
+  Tool svg({PLOT, dir, "carState.vEgo", "radarState.leadOne.dRel", "-o", env.tmp_dir() + "/p.svg", "--from", "0.5"});
+  ASSERT_EQ(svg.finish(), 0) << svg.err;
+  std::ifstream g(env.tmp_dir() + "/p.svg");
+  std::string text((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("carState.vEgo (m/s)"), std::string::npos);
+  EXPECT_NE(text.find("radarState.leadOne.dRel (m)"), std::string::npos);
+  EXPECT_NE(text.find("time (s)"), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {{PLOT, dir, "carState.nope", "-o", "x.png"}, 2, "CarState has no member nope"},
+      {{PLOT, dir, "carState.vEgo", "-o", "x.jpg"}, 2, "usage: plot"},
+      {{PLOT, dir, "carState.vEgo", "-o", "x.png", "--from", "5", "--to", "1"}, 2, "--to must lie after --from"},
+      {{PLOT, dir, "carState.vEgo", "-o", "x.png", "--from", "50"}, 1, "no values of these fields in that stretch"},
+      {{PLOT, env.tmp_dir(), "carState.vEgo", "-o", "x.png"}, 1, "meta.json is missing"},
+  };
+  for (const Case &c : cases) {
+    Tool t(c.args);
+    EXPECT_EQ(t.finish(), c.status) << t.err;
+    EXPECT_NE(t.err.find(c.says), std::string::npos) << t.err;
+  }
+}
+
 }  // namespace
