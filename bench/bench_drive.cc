@@ -106,13 +106,20 @@ bool record(const std::string &build, const std::string &dir, const std::string 
   std::thread capture([&] {
     VisionIpcClient road("camerad", VISION_STREAM_ROAD, false);
     while (!done) {
-      if (!road.connected && !road.connect(false)) continue;
+      if (!road.connected && !road.connect(false)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        continue;
+      }
       VisionIpcBufExtra e;
       VisionBuf *buf = road.recv(&e, 100);
       if (buf == nullptr || e.frame_id % 10 != 0 || g_sent.size() >= 40) continue;
       Picture p{int(buf->width), int(buf->height), {}};
       p.i420.assign(buf->y, buf->y + buf->width * buf->height * 3 / 2);
-      if (buf->get_frame_id() == e.frame_id) g_sent[e.frame_id] = std::move(p);
+      // The demo paints the next picture into this buffer four frames on
+      // (200 ms): a copy finished well before that is the frame it sent.
+      if (buf->get_frame_id() == e.frame_id && nanos_since_boot() - e.timestamp_eof < 100'000'000ULL) {
+        g_sent[e.frame_id] = std::move(p);
+      }
     }
   });
   const pid_t rec = spawn({build + "/tools/record", dir}, quiet);
@@ -186,18 +193,21 @@ void replay(const std::string &dir, const std::vector<VideoFrameInfo> &recorded_
     return;
   }
   const uint64_t start_mono = player.meta().start_mono_ns;
-  std::unique_ptr<Context> ctx(Context::create());
-  std::unique_ptr<SubSocket> car(SubSocket::create(ctx.get(), "carState"));
-  car->setTimeout(100);
-  std::unique_ptr<Message>(car->receive(true));
   VisionIpcClient road("camerad", VISION_STREAM_ROAD, false);
   while (!road.connect(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   std::mutex m;
   std::vector<std::pair<double, uint64_t>> arrivals;           // steady s, logMonoTime
   std::vector<std::pair<Clock::time_point, uint64_t>> served;  // arrival, timestamp_eof
-  std::atomic<bool> done{false};
+  std::atomic<bool> done{false}, subscribed{false};
   std::thread bus([&] {
+    // Created on the thread that waits on it: a shared-memory publisher
+    // wakes the thread that subscribed.
+    std::unique_ptr<Context> ctx(Context::create());
+    std::unique_ptr<SubSocket> car(SubSocket::create(ctx.get(), "carState"));
+    car->setTimeout(100);
+    std::unique_ptr<Message>(car->receive(true));
+    subscribed = true;
     const auto t0 = Clock::now();
     while (!done) {
       std::unique_ptr<Message> msg(car->receive());
@@ -218,6 +228,7 @@ void replay(const std::string &dir, const std::vector<VideoFrameInfo> &recorded_
       served.push_back({Clock::now(), e.timestamp_eof});
     }
   });
+  while (!subscribed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   player.play();
   while (player.status().position < play_s) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   player.set_paused(true);
