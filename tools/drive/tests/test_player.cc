@@ -70,12 +70,15 @@ TEST_F(PlayerTest, SeekPauseAndLoopLandWhereTheySay) {
   open({2, 60, false}, opt);
   player.play();
   ASSERT_EQ(next_value(), 0);
-  // Forward while playing: the first message at or after 1.5 s comes next
-  // (one already on its way before the seek may come first).
+  // Forward while playing: the first message at or after 1.5 s comes next,
+  // after those sent before the seek (a few, however slow the machine;
+  // without the seek there would be 149).
   player.seek_to(1.5);
-  float v = next_value();
-  if (v < 150) v = next_value();
+  float v = 0;
+  int before = 0;
+  while ((v = next_value()) >= 0 && v < 150) before++;
   EXPECT_EQ(v, 150);
+  EXPECT_LT(before, 50);
   // Paused: nothing comes, the position stands; resumed: on from there.
   player.set_paused(true);
   while (next_value(200) >= 0) {
