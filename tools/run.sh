@@ -9,6 +9,7 @@
 # does Power Off in the settings; Reboot starts the interface again.
 #
 #   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]
+#                [--replay DIR | --record DIR]
 #
 # --start begins the drive at that point of the script (20 is just before
 # engaging); --imperial shows miles per hour; --body plays a robot body
@@ -16,6 +17,9 @@
 # starts as a device used for the first time: the terms and the training
 # guide come before the home screen. The backend stand-in pairs and
 # subscribes the device by itself during the drive, unless --pair-by-hand.
+# --replay DIR shows a recorded drive (looping, from --start) instead of the
+# demo; --record DIR records what the demo drive sends into the new drive
+# directory DIR while it runs (closed cleanly when the run ends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +28,9 @@ metric=1
 body=()
 new_device=0
 account=(--pair-after 30 --subscribe-after 90)
+replay_dir=""
+record_dir=""
+usage="usage: tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand] [--replay DIR | --record DIR]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --start) start=${2:?--start needs a number of seconds}; shift 2 ;;
@@ -31,9 +38,15 @@ while [ $# -gt 0 ]; do
     --body) body=(--body); shift ;;
     --new-device) new_device=1; shift ;;
     --pair-by-hand) account=(); shift ;;
-    *) echo "usage: tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]" >&2; exit 2 ;;
+    --replay) replay_dir=${2:?--replay needs a drive directory}; shift 2 ;;
+    --record) record_dir=${2:?--record needs a directory to create}; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
+if [ -n "$replay_dir" ] && [ -n "$record_dir" ]; then echo "$usage" >&2; exit 2; fi
+# The tools run from the build directory: make the paths absolute first.
+[ -z "$replay_dir" ] || replay_dir=$(realpath -- "$replay_dir")
+[ -z "$record_dir" ] || record_dir=$(realpath -m -- "$record_dir")
 
 bash tools/build.sh
 BUILD_DIR=$(cd "${BUILD_DIR:-build}" && pwd)
@@ -136,14 +149,23 @@ fi
 
 # The drive first: its publishers must exist before the interface
 # subscribes, and its camera server before the road view connects.
-"$BUILD_DIR/tools/demo/demo_drive" --start "$start" "${body[@]}" &
+if [ -n "$replay_dir" ]; then
+  "$BUILD_DIR/tools/replay" --loop --start "$start" "$replay_dir" </dev/null &
+else
+  "$BUILD_DIR/tools/demo/demo_drive" --start "$start" "${body[@]}" &
+fi
 pids+=($!)
 DEMO_PID=$!
 for _ in $(seq 100); do
   [ -S "/dev/shm/$LANVIK_PREFIX/visionipc_camerad" ] && break
-  kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the demo drive did not start" >&2; exit 1; }
+  kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the drive did not start" >&2; exit 1; }
   sleep 0.1
 done
+if [ -n "$record_dir" ]; then
+  "$BUILD_DIR/tools/record" "$record_dir" </dev/null >/dev/null &
+  pids+=($!)
+  echo "run: recording the drive into $record_dir"
+fi
 
 # The interface's own messages go to a log beside the screenshot, so the
 # terminal shows the drive's phases. The process manager starts it again

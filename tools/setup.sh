@@ -32,6 +32,9 @@ PACKAGES+=(dbus dbus-daemon python3-dbusmock iproute2 util-linux)
 PACKAGES+=(ccache stress-ng)
 # LLVM's linker: the test programs link several times faster.
 PACKAGES+=(lld)
+# Recorded drives: the message logs (zstd) and the camera video (FFmpeg's
+# libraries, whose libavcodec brings the H.264 and HEVC encoders).
+PACKAGES+=(libzstd-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

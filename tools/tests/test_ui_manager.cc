@@ -267,5 +267,5 @@ TEST(ToolUsage, HelpAndBadArgumentsWithoutADisplay) {
     EXPECT_NE(bad_status, 0);
     EXPECT_NE(lower(bad_err).find("usage"), std::string::npos) << bad_err;
   }
-  EXPECT_EQ(tools, 13);
+  EXPECT_EQ(tools, 16);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// A small drive made by the test itself: carState at 100 Hz and radarState
+// at 20 Hz (vEgo and dRel count up, so a message tells where it was) and
+// optionally a 320x240 road stream at 20 fps, in segments of segment_s.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tools/drive/meta.h"
+
+// The framed bytes of an Event of `service` (carState or radarState)
+// logged at mono, carrying value.
+std::string fixture_event(const std::string &service, uint64_t mono, float value);
+// The value fixture_event put into the bytes, or -1.
+float fixture_value(const std::string &bytes);
+
+struct FixtureDrive {
+  double seconds = 3;
+  int segment_s = 60;
+  bool video = true;
+  uint64_t start_mono = 1'000'000'000'000ULL;
+};
+// Writes the drive into the new directory dir; its metadata is returned.
+DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &spec);
+
+// Waits for done() with an upper bound (a loaded machine is slow, not wrong).
+inline bool wait_for(const std::function<bool()> &done, int timeout_ms = 20000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
