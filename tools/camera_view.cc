@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "selfdrive/ui/qt/widgets/cameraview.h"
+#include "selfdrive/ui/tools/tool_args.h"
 
 int main(int argc, char **argv) {
   QCommandLineParser parser;
@@ -28,33 +28,20 @@ int main(int argc, char **argv) {
   });
   QString stream;
   int w = 0, h = 0;
-  {
-    // The arguments before any display: --help and a mistake need none.
-    QCoreApplication args(argc, argv);
-    const bool parsed = parser.parse(args.arguments());
-    if (parsed && parser.isSet("help")) {
-      std::printf("%s", qPrintable(parser.helpText()));
-      return 0;
-    }
+  const int status = parseToolArguments(parser, argc, argv, [&]() -> QString {
     stream = parser.value("stream");
     const QStringList size = parser.value("size").split('x');
     w = size.value(0).toInt();
     h = size.value(1).toInt();
     bool after_ok = false;
     parser.value("after").toDouble(&after_ok);
-    QString error = parsed ? QString() : parser.errorText();
-    if (error.isEmpty() && !QStringList({"road", "wide", "driver"}).contains(stream)) error = "bad stream " + stream;
-    if (error.isEmpty() && (size.size() != 2 || w <= 0 || h <= 0)) error = "bad size " + parser.value("size");
-    if (error.isEmpty() && !after_ok) error = "bad --after " + parser.value("after");
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "camera_view: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-      return 2;
-    }
-  }
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "camera_view: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
-    return 2;
-  }
+    if (!QStringList({"road", "wide", "driver"}).contains(stream)) return "bad stream " + stream;
+    if (size.size() != 2 || w <= 0 || h <= 0) return "bad size " + parser.value("size");
+    if (!after_ok) return "bad --after " + parser.value("after");
+    return {};
+  });
+  if (status >= 0) return status;
+  if (!haveDisplay(argv[0], true)) return 2;
   const VisionStreamType type = stream == "wide"     ? VISION_STREAM_WIDE_ROAD
                                 : stream == "driver" ? VISION_STREAM_DRIVER
                                                      : VISION_STREAM_ROAD;

@@ -22,27 +22,28 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/core/api.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/input.h"
 #include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/tools/controls_page.h"
-#include "selfdrive/ui/core/translation.h"
-#include "selfdrive/ui/core/ui.h"
-#include "tools/gallery/gallery_qx_ui.h"
-#include "tavlo/car.capnp.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 #include "system/hardware/pc/network_manager.h"
 #include "system/hardware/pc/nm_mock.h"
+#include "tavlo/car.capnp.h"
+#include "tools/gallery/gallery_qx_ui.h"
 
 void pump(int ms) {
   QElapsedTimer t;
@@ -80,7 +81,7 @@ std::vector<CameraWidget *> visible_cameras(QWidget *top) {
 void click_button(QWidget *top, const QString &text) {
   for (QPushButton *b : top->findChildren<QPushButton *>()) {
     if (b->isVisible() && b->text() == text) {
-      b->click();
+      clickThrough(b);
       return;
     }
   }
@@ -246,7 +247,7 @@ QImage open_network(MainWindow *window, Screen::Action action) {
     dialog->close();
   });
   for (auto *b : panel->findChildren<ButtonControl *>().value(0)->findChildren<QPushButton *>()) {
-    if (b->text() == "OPEN") b->click();
+    if (b->text() == "OPEN") clickThrough(b);
   }
   return image;
 }

@@ -19,6 +19,7 @@
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/input.h"
 #include "selfdrive/ui/qt/widgets/ssh_keys.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
@@ -147,7 +148,7 @@ QImage render_qx_ui(const Screen &screen, QSize size) {
   });
   for (QPushButton *b : panel->findChildren<QPushButton *>()) {
     if (b->isVisible() && b->text() == QObject::tr("SELECT")) {
-      b->click();
+      clickThrough(b);
       break;
     }
   }

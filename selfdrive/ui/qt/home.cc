@@ -59,8 +59,17 @@ void HomeWindow::updateState(const UIState &s) {
 
 void HomeWindow::offroadTransition(bool offroad) {
   body->setEnabled(false);
-  sidebar->setVisible(offroad);
-  slayout->setCurrentWidget(offroad ? static_cast<QWidget *>(home) : onroad);
+  // The road view's GL buffers are made for its size: it comes back at the
+  // width it left with (only the page shown follows the sidebar), so a
+  // switch makes none again. Onroad, the sidebar goes before the view comes.
+  if (offroad) {
+    slayout->setCurrentWidget(home);
+    sidebar->setVisible(true);
+  } else {
+    sidebar->setVisible(false);
+    layout()->activate();
+    slayout->setCurrentWidget(onroad);
+  }
 }
 
 void HomeWindow::showDriverView(bool show) {

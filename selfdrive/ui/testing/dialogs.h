@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "selfdrive/ui/qt/widgets/input.h"
+
 // The visible push button of a dialog showing `text`, or null.
 inline QPushButton *button(QWidget *dialog, const QString &text) {
   for (auto *btn : dialog->findChildren<QPushButton *>()) {

@@ -11,7 +11,8 @@
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/toggle.h"
 
-// Taps a switch at its centre (a release is what flips it).
+// Taps a switch at its centre (a release is what flips it), and delivers
+// what the tap queued (a confirmation opens once the tap is delivered).
 inline void tap(Toggle *t) {
   if (t == nullptr) {
     ADD_FAILURE() << "no switch to tap";
@@ -20,6 +21,7 @@ inline void tap(Toggle *t) {
   const QPoint c = t->rect().center();
   QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(t, &release);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // The settings row whose title reads `title`, among `parent`'s descendants.

@@ -22,7 +22,7 @@ QString quoted(const QString &s) {
 bool tapButton(QWidget *top, const QString &text) {
   for (QPushButton *b : top->findChildren<QPushButton *>()) {
     if (b->isVisible() && b->text() == text) {
-      b->click();
+      clickThrough(b);
       return true;
     }
   }
@@ -190,6 +190,8 @@ void ControlsPage::open(const QString &screen) {
     const QPoint c = t->rect().center();
     QMouseEvent release(QEvent::MouseButtonRelease, c, t->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(t, &release);
+    // The confirmation opens once the tap has been delivered.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     emit result("ExperimentalMode: " + quoted(QString::fromStdString(Params().get("ExperimentalMode"))));
   }
 }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "selfdrive/ui/qt/widgets/resources.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/tools/controls_page.h"
+#include "selfdrive/ui/tools/tool_args.h"
 
 int main(int argc, char *argv[]) {
   QCommandLineParser parser;
@@ -34,35 +34,22 @@ int main(int argc, char *argv[]) {
        "screen"},
   });
   int w = 0, h = 0;
-  {
-    // The arguments before any display: --help and a mistake need none.
-    QCoreApplication args(argc, argv);
-    const bool parsed = parser.parse(args.arguments());
-    if (parsed && parser.isSet("help")) {
-      std::printf("%s", qPrintable(parser.helpText()));
-      return 0;
-    }
-    QString error = parsed ? QString() : parser.errorText();
-    if (error.isEmpty() && parser.isSet("size")) {
+  const int status = parseToolArguments(parser, argc, argv, [&]() -> QString {
+    if (parser.isSet("size")) {
       const QStringList wh = parser.value("size").split('x');
       w = wh.value(0).toInt();
       h = wh.value(1).toInt();
-      if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000)
-        error = "bad size \"" + parser.value("size") + "\"";
+      if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000) {
+        return "bad size \"" + parser.value("size") + "\"";
+      }
     }
-    if (error.isEmpty() && parser.isSet("open") && !ControlsPage::isScreen(parser.value("open"))) {
-      error = "no dialog screen \"" + parser.value("open") + "\"";
+    if (parser.isSet("open") && !ControlsPage::isScreen(parser.value("open"))) {
+      return "no dialog screen \"" + parser.value("open") + "\"";
     }
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "controls_page: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-      return 2;
-    }
-  }
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    std::fprintf(stderr, "controls_page: needs a display; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
-    return 2;
-  }
+    return {};
+  });
+  if (status >= 0) return status;
+  if (!haveDisplay(argv[0], false)) return 2;
 
   qInstallMessageHandler(swagLogMessageHandler);
   QTranslator translator;

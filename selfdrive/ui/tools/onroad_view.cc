@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "common/params.h"
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
+#include "selfdrive/ui/tools/tool_args.h"
 
 int main(int argc, char **argv) {
   QCommandLineParser parser;
@@ -30,28 +30,15 @@ int main(int argc, char **argv) {
       {"after", "Seconds before the screenshot.", "seconds", "3"},
   });
   int w = 0, h = 0;
-  {
-    // The arguments before any display: --help and a mistake need none.
-    QCoreApplication args(argc, argv);
-    const bool parsed = parser.parse(args.arguments());
-    if (parsed && parser.isSet("help")) {
-      std::printf("%s", qPrintable(parser.helpText()));
-      return 0;
-    }
+  const int status = parseToolArguments(parser, argc, argv, [&]() -> QString {
     const QStringList size = parser.value("size").split('x');
     w = size.value(0).toInt();
     h = size.value(1).toInt();
-    QString error = parsed ? QString() : parser.errorText();
-    if (error.isEmpty() && (size.size() != 2 || w <= 0 || h <= 0)) error = "bad size " + parser.value("size");
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "onroad_view: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-      return 2;
-    }
-  }
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "onroad_view: needs a display with OpenGL; run it as tools/with_xvfb.sh %s ...\n", argv[0]);
-    return 2;
-  }
+    if (size.size() != 2 || w <= 0 || h <= 0) return "bad size " + parser.value("size");
+    return {};
+  });
+  if (status >= 0) return status;
+  if (!haveDisplay(argv[0], true)) return 2;
   setGlesSurfaceFormat();
   QApplication app(argc, argv);
 

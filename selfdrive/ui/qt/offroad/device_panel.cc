@@ -71,12 +71,12 @@ DevicePanel::DevicePanel(SettingsWindow *parent) : ListWidget(parent) {
   auto *reboot_btn = new QPushButton(tr("Reboot"));
   reboot_btn->setObjectName("reboot_btn");
   power_layout->addWidget(reboot_btn);
-  connect(reboot_btn, &QPushButton::clicked, this, &DevicePanel::reboot);
+  connect(reboot_btn, &QPushButton::clicked, this, [this] { openAfterClick(this, [this] { reboot(); }); });
 
   auto *poweroff_btn = new QPushButton(tr("Power Off"));
   poweroff_btn->setObjectName("poweroff_btn");
   power_layout->addWidget(poweroff_btn);
-  connect(poweroff_btn, &QPushButton::clicked, this, &DevicePanel::poweroff);
+  connect(poweroff_btn, &QPushButton::clicked, this, [this] { openAfterClick(this, [this] { poweroff(); }); });
 
   setStyleSheet(R"(
     #reboot_btn { height: 120px; border-radius: 15px; background-color: #393939; }

@@ -44,7 +44,9 @@ void followSwitch(QWidget *group, ParamControl *sw, const std::string &key) {
 }
 
 void askReboot(QWidget *parent) {
-  if (ConfirmationDialog::confirm(QObject::tr("Reboot recommended.\nReboot?"), "Reboot", parent)) {
-    HardwareDovra::reboot();
-  }
+  openAfterClick(parent, [parent] {
+    if (ConfirmationDialog::confirm(QObject::tr("Reboot recommended.\nReboot?"), "Reboot", parent)) {
+      HardwareDovra::reboot();
+    }
+  });
 }

@@ -42,5 +42,6 @@ void followSwitch(QWidget *group, ParamControl *sw, const std::string &key);
 
 // After a setting that takes effect at the next start: asks "Reboot
 // recommended. Reboot?" (confirm text "Reboot", untranslated) and reboots
-// through the hardware layer when accepted.
+// through the hardware layer when accepted. The dialog opens once the tap
+// that asked has been delivered.
 void askReboot(QWidget *parent);

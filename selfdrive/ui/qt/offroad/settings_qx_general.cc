@@ -109,9 +109,11 @@ void QXGeneralPanel::autoShutdownWidget(QVBoxLayout *parent) {
 }
 
 void QXGeneralPanel::offerReboot() {
-  if (ConfirmationDialog::confirm(tr("Reboot recommended.\nReboot?"), tr("Reboot"), this)) {
-    HardwareDovra::reboot();
-  }
+  openAfterClick(this, [this] {
+    if (ConfirmationDialog::confirm(tr("Reboot recommended.\nReboot?"), tr("Reboot"), this)) {
+      HardwareDovra::reboot();
+    }
+  });
 }
 
 void QXGeneralPanel::resetQxParams() {

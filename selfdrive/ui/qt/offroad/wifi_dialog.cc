@@ -141,11 +141,8 @@ QWidget *WifiDialog::row(const WifiNetwork &network) {
   btn->setEnabled(supported);
   for (auto *label : btn->findChildren<QLabel *>()) label->setProperty("supported", supported);
 
-  QObject::connect(btn, &QPushButton::clicked, this, [this, network] {
-    // After the tap has been handled: what follows may open dialogs.
-    QMetaObject::invokeMethod(
-        this, [this, network] { activate(network); }, Qt::QueuedConnection);
-  });
+  QObject::connect(btn, &QPushButton::clicked, this,
+                   [this, network] { openAfterClick(this, [this, network] { activate(network); }); });
   return btn;
 }
 

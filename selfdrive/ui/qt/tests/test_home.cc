@@ -158,6 +158,45 @@ TEST_F(HomeWindowTest, SwitchesPagesOnTransitions) {
   EXPECT_TRUE(sidebarShown());
 }
 
+// Every size the road view takes costs new GL buffers (a software renderer
+// keeps them in the heap): switching onroad and offroad makes none again.
+TEST_F(HomeWindowTest, SwitchesKeepTheRoadViewsSize) {
+  QWidget *view = page("AnnotatedCameraWidget");
+  ASSERT_NE(view, nullptr);
+  struct Sizes : QObject {
+    QList<QSize> seen;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Resize) seen << static_cast<QResizeEvent *>(e)->size();
+      return false;
+    }
+  } sizes;
+  view->installEventFilter(&sizes);
+  for (int i = 0; i < 50; i++) {
+    emit uiState()->offroadTransition(false);
+    QCoreApplication::processEvents();
+    emit uiState()->offroadTransition(true);
+    QCoreApplication::processEvents();
+  }
+  // The first time onroad is the only size it takes: the whole panel, less the border.
+  ASSERT_EQ(sizes.seen.size(), 1) << sizes.seen.size() << " sizes";
+  EXPECT_EQ(sizes.seen.first().width(), 2160 - 2 * 30);
+
+  // A tap that shows the sidebar while driving narrows it once; the next
+  // switches keep that, and the next drive starts at full width again.
+  emit uiState()->offroadTransition(false);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(page("OnroadWindow"), Qt::LeftButton, {}, QPoint(600, 500));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(sidebarShown());
+  emit uiState()->offroadTransition(true);
+  QCoreApplication::processEvents();
+  emit uiState()->offroadTransition(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sizes.seen.size(), 3);
+  EXPECT_EQ(view->width(), 2160 - 2 * 30);
+  EXPECT_FALSE(sidebarShown());
+}
+
 TEST_F(HomeWindowTest, TapsToggleTheSidebarWhileDriving) {
   QWidget *onroad = page("OnroadWindow");
   // Offroad, presses do nothing to the sidebar.

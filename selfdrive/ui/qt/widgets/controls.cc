@@ -287,7 +287,8 @@ ButtonControl::ButtonControl(const QString &title, const QString &text, const QS
     }
   )");
   btn.setFixedSize(250, 100);
-  QObject::connect(&btn, &QPushButton::clicked, this, &ButtonControl::clicked);
+  // What a row's button does may open a dialog.
+  QObject::connect(&btn, &QPushButton::clicked, this, [this] { openAfterClick(this, [this] { emit clicked(); }); });
   hlayout->addWidget(&btn);
 }
 
@@ -307,14 +308,20 @@ ToggleControl::ToggleControl(const QString &title, const QString &desc, const QS
 ParamControl::ParamControl(const QString &param, const QString &title, const QString &desc, const QString &icon,
                            QWidget *parent)
     : ToggleControl(title, desc, icon, false, parent), key(param.toStdString()) {
-  QObject::connect(this, &ParamControl::toggleFlipped, this, &ParamControl::toggleClicked);
+  // Flipped is said once the new state is stored or turned back, after the
+  // confirmation where one is asked: those who listen read the store.
+  QObject::disconnect(&toggle, &Toggle::stateChanged, this, &ToggleControl::toggleFlipped);
+  QObject::connect(&toggle, &Toggle::stateChanged, this, &ParamControl::toggleClicked);
 }
 
 void ParamControl::toggleClicked(bool state) {
   const bool confirmed = store_confirm && params.getBool(key + "Confirmed");
   // Turning a setting off never asks.
-  bool accepted = !confirm || confirmed || !state;
-  if (!accepted) {
+  if (!confirm || confirmed || !state) {
+    store(state, true);
+    return;
+  }
+  openAfterClick(this, [this, state] {
     const QString content("<body><h2 style=\"text-align: center;\">" + title_label->text() +
                           "</h2><br>"
                           "<p style=\"text-align: center; margin: 0 128px; font-size: 50px;\">" +
@@ -323,11 +330,14 @@ void ParamControl::toggleClicked(bool state) {
     // takes its child dialog with it.
     QPointer<ParamControl> self(this);
     QPointer<ConfirmationDialog> dialog = new ConfirmationDialog(content, tr("Enable"), tr("Cancel"), true, this);
-    accepted = dialog->exec() == QDialog::Accepted;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!self) return;
     delete dialog;
-  }
+    store(state, accepted);
+  });
+}
 
+void ParamControl::store(bool state, bool accepted) {
   if (accepted) {
     if (store_confirm && state) {
       putParam(params, key + "Confirmed", "1");
@@ -341,6 +351,7 @@ void ParamControl::toggleClicked(bool state) {
     toggle.togglePosition();
   }
   markSettingsModified(params);
+  emit toggleFlipped(state);
 }
 
 void ParamControl::setActiveIcon(const QString &icon) {

@@ -149,6 +149,8 @@ class ParamControl : public ToggleControl {
 
  private:
   void toggleClicked(bool state);
+  // Stores the switch's new state, or turns it back when not accepted.
+  void store(bool state, bool accepted);
   void setIcon(bool state);
 
   std::string key;

@@ -1,14 +1,36 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "selfdrive/ui/qt/widgets/keyboard.h"
+
+// Calls `open`, which opens a modal dialog, once the event being delivered
+// now is done. A click inside a scroll view may be its flick handler's
+// replay of a press and release that came within the press delay; a dialog
+// whose loop ran inside that replay would leave every scroller ignoring
+// drags until it closed. Dropped when `context` goes first.
+template <typename F>
+void openAfterClick(QObject *context, F &&open) {
+  QMetaObject::invokeMethod(context, std::forward<F>(open), Qt::QueuedConnection);
+}
+
+// Clicks `b` and runs what the click queued before returning (the dialog it
+// asks for, with its loop): for tools and tests that drive a screen step by
+// step.
+inline void clickThrough(QAbstractButton *b) {
+  b->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
 
 // Base of the full-screen modal dialogs. A dialog covers the window it was
 // opened from (the panel size when there is none), has no frame and blocks

@@ -326,7 +326,7 @@ SetupWidget::SetupWidget(QWidget *parent) : QFrame(parent) {
   finishRegistationLayout->addWidget(pair);
 
   popup = new PairingPopup(this);
-  QObject::connect(pair, &QPushButton::clicked, popup, &PairingPopup::exec);
+  QObject::connect(pair, &QPushButton::clicked, popup, [this] { openAfterClick(popup, [this] { popup->exec(); }); });
 
   mainLayout->addWidget(finishRegistration);
 

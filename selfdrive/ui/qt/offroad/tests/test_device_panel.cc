@@ -171,7 +171,7 @@ TEST_F(DevicePanelTest, DriverCameraPreviewOnlyWhileOffroad) {
   for (bool offroad : {false, true, false, true}) {
     emit uiState()->offroadTransition(offroad);
     EXPECT_EQ(preview->isEnabled(), offroad);
-    preview->click();
+    clickThrough(preview);
   }
   EXPECT_EQ(shown.count(), 2);
 }
@@ -249,7 +249,7 @@ TEST_F(DevicePanelTest, ResetCalibrationAndTrainingGuideAskFirst) {
       EXPECT_EQ(buttonTexts(d), (QStringList{"Cancel", c.confirm}));
       button(d, c.accept ? c.confirm : "Cancel")->click();
     });
-    button(p.get(), c.row)->click();
+    clickThrough(button(p.get(), c.row));
     const bool removed = c.row == "RESET" && c.accept;
     EXPECT_EQ(params.get("CalibrationParams").empty(), removed);
     if (c.row == "REVIEW" && c.accept) reviews++;
@@ -369,7 +369,7 @@ TEST_F(DevicePanelTest, RebootAndPowerOffOnlyWhenDisengagedBeforeAndAfterAsking)
         setEngaged(c.engaged_during);
         button(d, c.accept ? a.confirm : "Cancel")->click();
       });
-      p->findChild<QPushButton *>(a.button)->click();
+      clickThrough(p->findChild<QPushButton *>(a.button));
       EXPECT_EQ(params.get(a.key), c.written ? "1" : "");
       setEngaged(false);
     }

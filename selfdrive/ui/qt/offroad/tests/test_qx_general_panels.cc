@@ -631,7 +631,7 @@ TEST_F(QXPanels, MaintenanceButtonsAskThenAct) {
       ASSERT_NE(btn, nullptr);
       {
         DialogAnswers dialogs(QStringList{accept ? "Reboot" : "Cancel"});
-        btn->findChildren<QPushButton *>().last()->click();
+        clickThrough(btn->findChildren<QPushButton *>().last());
         QTest::qWait(50);
         EXPECT_EQ(dialogs.prompts, QStringList{c.question});
         EXPECT_EQ(dialogs.buttons, (QStringList{"Cancel", "Reboot"}));
@@ -680,7 +680,7 @@ TEST_F(QXPanels, ResetRemovesEveryStoredQxKeyThenReboots) {
       // Confirmed; a failure is then reported in an alert.
       DialogAnswers dialogs(QStringList{"Reboot", "Ok"});
       for (auto *b : panel->findChildren<ButtonControl *>()) {
-        if (b->text() == "RESET") b->findChildren<QPushButton *>().last()->click();
+        if (b->text() == "RESET") clickThrough(b->findChildren<QPushButton *>().last());
       }
       QTest::qWait(50);
       QStringList prompts = {"Are you sure you want to reset qx params?"};
@@ -716,7 +716,7 @@ TEST_F(QXPanels, SlowLogDeletionKeepsTheInterfaceRunning) {
     tick.start(10);
     {
       DialogAnswers dialogs(QStringList{"Reboot"});
-      face->click();
+      clickThrough(face);
     }
     // Back from the click while the deletion still runs.
     EXPECT_EQ(pc->state().log_deletions, 0);

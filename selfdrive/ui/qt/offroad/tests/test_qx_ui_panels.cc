@@ -454,13 +454,13 @@ TEST_F(QXPanels, Steppers) {
 // first screen to be gone.
 TEST_F(QXPanels, Launchers) {
   auto *panel = build<QXUIPanel>();
-  rowButton(row(panel, "Volume"))->click();
-  rowButton(row(panel, "Date/Time"))->click();
+  clickThrough(rowButton(row(panel, "Volume")));
+  clickThrough(rowButton(row(panel, "Date/Time")));
   auto st = pc->state();
   ASSERT_EQ(st.activities.size(), 1u);
   EXPECT_EQ(st.activities[0], "com.android.settings/.Settings$SoundSettingsActivity");
   HardwareDovra::launched_activity = false;
-  rowButton(row(panel, "Date/Time"))->click();
+  clickThrough(rowButton(row(panel, "Date/Time")));
   st = pc->state();
   ASSERT_EQ(st.activities.size(), 2u);
   EXPECT_EQ(st.activities[1], "com.android.settings/.Settings$DateTimeSettingsActivity");

@@ -348,7 +348,7 @@ TEST_F(SoftwarePanelTest, TapsAskTheUpdater) {
     pc->reset();
     pc->set_updater_running(c.updater_running);
     store(c.keys);
-    QTest::mouseClick(download().button(), Qt::LeftButton);
+    clickThrough(download().button());
     EXPECT_EQ(pc->state().updater_requests, c.requests);
     EXPECT_EQ(download().button()->isEnabled(), c.enabled_after);
   }
@@ -358,7 +358,7 @@ TEST_F(SoftwarePanelTest, TappedButtonWaitsForTheUpdatersAnswer) {
   build();
   pc->set_updater_running(true);
   store({{"UpdaterState", "idle"}, {"LastUpdateTime", utcAgo(3 * 3600)}});
-  QTest::mouseClick(download().button(), Qt::LeftButton);
+  clickThrough(download().button());
   ASSERT_FALSE(download().button()->isEnabled());
 
   // Other processes writing other keys do not end the wait.
@@ -409,7 +409,7 @@ TEST_F(SoftwarePanelTest, InstallAndUninstall) {
   build();
   store({{"UpdaterState", "idle"}, {"UpdateAvailable", "1"}});
   // Install: no question, the process manager reboots into the update.
-  QTest::mouseClick(install().button(), Qt::LeftButton);
+  clickThrough(install().button());
   EXPECT_EQ(params.get("DoReboot"), "1");
   EXPECT_FALSE(install().button()->isEnabled());
   reopen();
@@ -424,7 +424,7 @@ TEST_F(SoftwarePanelTest, InstallAndUninstall) {
       EXPECT_NE(d->findChild<QLabel *>()->text().indexOf("Are you sure you want to uninstall?"), -1);
       QTest::mouseClick(::button(d, accept ? "Uninstall" : "Cancel"), Qt::LeftButton);
     });
-    QTest::mouseClick(uninstall.button(), Qt::LeftButton);
+    clickThrough(uninstall.button());
     EXPECT_EQ(params.get("DoUninstall"), accept ? "1" : "");
   }
 }
@@ -452,7 +452,7 @@ TEST_F(SoftwarePanelTest, GermanTextsAndTaps) {
     pc->set_updater_running(true);
     store(c.keys);
     ASSERT_EQ(download().button()->text(), c.button);
-    QTest::mouseClick(download().button(), Qt::LeftButton);
+    clickThrough(download().button());
     EXPECT_EQ(pc->state().updater_requests, std::vector<std::string>{c.request});
   }
 }

@@ -16,15 +16,19 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/params.h"
 #include "common/testing/storage_faults.h"
 #include "common/testing/test_env.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/input.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
 #include "selfdrive/ui/testing/dialogs.h"
 #include "selfdrive/ui/testing/painted.h"
@@ -174,6 +178,86 @@ TEST_F(ControlsTest, ToggleIgnoresTapsWhileTravelling) {
   settle();
   EXPECT_EQ(flipped.count(), 1);
   EXPECT_TRUE(t->on);
+}
+
+// A click whose press and release both come within the scroll view's press
+// delay (a touchpad tap, a quick mouse click) is held back by the flick
+// handler and replayed when the release comes; a dialog it opens must still
+// scroll by dragging (the handler ignores every drag while its replay runs).
+TEST_F(ControlsTest, AFastClickOpensADialogThatScrollsByDragging) {
+  const QString long_text = QString("A line about the feature.<br>").repeated(80);
+  const struct {
+    const char *name;
+    std::function<QWidget *(QWidget *page)> make;   // the row, on the page
+    std::function<QWidget *(QWidget *row)> target;  // what the click lands on
+    const char *answer;
+  } cases[] = {
+      {"a confirmed switch",
+       [&](QWidget *page) -> QWidget * {
+         auto *row = new ParamControl("ExperimentalMode", "Experimental Mode", long_text, "", page);
+         row->setConfirmation(true, true);
+         return row;
+       },
+       [](QWidget *row) -> QWidget * { return row->findChild<Toggle *>(); }, "Cancel"},
+      {"a button",
+       [&](QWidget *page) -> QWidget * {
+         auto *row = new ButtonControl("Terms", "VIEW", "", page);
+         QObject::connect(row, &ButtonControl::clicked, row, [=] { ConfirmationDialog::rich(long_text, row); });
+         return row;
+       },
+       [](QWidget *row) -> QWidget * { return button(row, "VIEW"); }, "Ok"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    params.put("ExperimentalMode", "0");
+    params.remove("ExperimentalModeConfirmed");
+    QWidget window;
+    // Within the offscreen screen (800x600): the flick handler finds the
+    // widget it replays a held click to by its place on the screen.
+    window.setFixedSize(800, 600);
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    QWidget *row = c.make(page);
+    layout->addWidget(row);
+    layout->addStretch(1);
+    page->setMinimumHeight(3000);
+    auto *view = new ScrollView(page, &window);
+    view->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QWidget *target = c.target(row);
+    ASSERT_NE(target, nullptr);
+
+    bool answered = false;
+    int scrolled = -1;
+    whenOpen<ConfirmationDialog>([&](ConfirmationDialog *d) {
+      auto *area = d->findChild<ScrollView *>();
+      if (area == nullptr) {
+        ADD_FAILURE() << "no scroll view in the dialog";
+      } else {
+        // A finger dragging the text up, as the window system delivers it.
+        QWindow *w = d->windowHandle();
+        auto at = [&](int y) { return area->viewport()->mapTo(d, QPoint(area->viewport()->width() / 2, y)); };
+        const int y0 = area->viewport()->height() - 10, step = y0 / 12;
+        QTest::mousePress(w, Qt::LeftButton, {}, at(y0));
+        for (int i = 1; i <= 10; i++) QTest::mouseMove(w, at(y0 - step * i), 20);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at(y0 - step * 10));
+        QScroller *scroller = QScroller::scroller(area->viewport());
+        EXPECT_TRUE(waitUntil([&] { return scroller->state() == QScroller::Inactive; }));
+        scrolled = area->verticalScrollBar()->value();
+      }
+      press(d, c.answer);
+      answered = true;
+    });
+    // Press and release with nothing between: well inside the press delay.
+    const QPoint p = target->mapTo(&window, target->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(waitUntil([&] { return answered; }, 30000, "the dialog"));
+    EXPECT_GT(scrolled, 0) << "the dialog's text did not follow the drag";
+    settle();
+  }
 }
 
 TEST_F(ControlsTest, TitleTapOpensAndClosesTheDescription) {

@@ -150,7 +150,7 @@ TEST_F(SshKeys, AddOutcomes) {
       });
     }
     DialogAnswers answers(handlers);
-    button(row)->click();
+    clickThrough(button(row));
     if (c.requests > 0) {
       EXPECT_EQ(button(row)->text(), "LOADING");
       EXPECT_FALSE(button(row)->isEnabled());
@@ -215,7 +215,7 @@ TEST_F(SshKeys, FailedWritesStoreNeither) {
       } else {
         storage.refuseValuesStartingWith(c.refuse);
       }
-      button(row)->click();
+      clickThrough(button(row));
       EXPECT_TRUE(waitUntil([&] { return button(row)->isEnabled() && !alert.isEmpty(); }));
     }
     EXPECT_EQ(alert, "Could not save the keys of 'alice'");
@@ -246,7 +246,7 @@ TEST_F(SshKeys, UnreachableHost) {
                              alert = dialogText(d);
                              press(d, "Ok");
                            }});
-    button(row)->click();
+    clickThrough(button(row));
     QElapsedTimer t;
     t.start();
     while (!button(row)->isEnabled() && t.elapsed() < 10000) QTest::qWait(10);
@@ -266,12 +266,12 @@ TEST_F(SshKeys, CancelledOrEmptyName) {
   host.show();
   {
     DialogAnswers answers({[](QDialog *d) { press(d, "Cancel"); }});
-    button(row)->click();
+    clickThrough(button(row));
     EXPECT_EQ(answers.opened, 1);
   }
   {
     DialogAnswers answers({typeName("")});
-    button(row)->click();
+    clickThrough(button(row));
     EXPECT_EQ(answers.opened, 1);
   }
   QTest::qWait(50);
@@ -288,7 +288,7 @@ TEST_F(SshKeys, Remove) {
   host.show();
   EXPECT_EQ(button(row)->text(), "REMOVE");
   EXPECT_EQ(value(row), "alice");
-  button(row)->click();
+  clickThrough(button(row));
   EXPECT_EQ(params.get("GithubUsername"), "");
   EXPECT_EQ(params.get("GithubSshKeys"), "");
   EXPECT_EQ(button(row)->text(), "ADD");
