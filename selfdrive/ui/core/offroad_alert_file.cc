@@ -57,7 +57,7 @@ int severity_of(const nlohmann::ordered_json &entry, bool *numeric) {
 }  // namespace
 
 QString offroadAlertsPath() {
-  return qEnvironmentVariable("LANVIK_OFFROAD_ALERTS", "../controls/lib/alerts_offroad.json");
+  return dataPath("LANVIK_OFFROAD_ALERTS", "alerts_offroad.json", "../controls/lib/alerts_offroad.json");
 }
 
 OffroadAlertDefs parseOffroadAlertDefs(const std::string &json) {
