@@ -39,4 +39,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${rpath_link}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-Wl,-rpath-link,${rpath_link}")
 
 string(JOIN ":" ld_path ${lib_dirs})
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=${ld_path})
+# Programs of the build that run at build time (the interface's picture
+# renderers) load Qt's plugins from the tree too.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=${ld_path}
+    -E QT_PLUGIN_PATH=${LV_SYSROOT}/usr/lib/aarch64-linux-gnu/qt5/plugins)

@@ -61,7 +61,9 @@ fi
 
 # The arm64 packages the build links, and (--ui) the interface's.
 TARGET_PACKAGES=(libcapnp-dev libzmq3-dev nlohmann-json3-dev libeigen3-dev libgtest-dev libgmock-dev qtbase5-dev)
-UI_PACKAGES=(libssl-dev libqrcodegencpp-dev libgif-dev libqt5svg5-dev qtdeclarative5-dev qttools5-dev)
+# Qt's translation tools come from the host (their CMake files name the
+# host's programs), not from qttools5-dev:arm64 and its arm64 LLVM.
+UI_PACKAGES=(libssl-dev libqrcodegencpp-dev libgif-dev libqt5svg5-dev qtdeclarative5-dev)
 # Provided by the cross toolchain itself: its C library and C++ runtime
 # must not be mixed with a second copy.
 TOOLCHAIN_OWNED='^(libc6|libc6-dev|libc-dev-bin|linux-libc-dev|libgcc-s1|libgcc-12-dev|libstdc\+\+6|libstdc\+\+-12-dev|libcrypt1|libcrypt-dev|libnsl-dev|libtirpc-dev|rpcsvc-proto|gcc-12-base)$'
@@ -112,14 +114,30 @@ configure_and_build() {
 echo "cross: building the platform layers for aarch64 in $OUT/platform"
 configure_and_build "$OUT/platform" all -DLV_PLATFORM_ONLY=ON
 echo "cross: test_params is $(readelf -h "$OUT/platform/common/tests/test_params" | sed -n "s/ *Machine: *//p")"
+# Behaviour qemu-user does not reproduce (each of these passes on x86-64
+# and fails the same way on every run under qemu-aarch64):
+# - an exec that fails inside posix_spawn: qemu runs vfork as fork, so the
+#   parent sees a child exiting with 127 instead of an error
+#   (CheckOutputArgs..., DeviceRefusesScriptsThatCannotRun);
+# - descriptors passed in a truncated SCM_RIGHTS message: qemu receives
+#   into a larger buffer and leaves those that do not fit the program's
+#   open (RefusedMessagesClose..., MalformedRepliesFail...);
+# - logging from a child forked by a process with ZeroMQ's threads
+#   (ForkedChildLogsAndExits): the child's record never arrives.
+# They run after the others, and only report.
+EMULATION_DIFFERS='^(UtilTest\.CheckOutputArgsPassesArgumentsVerbatim|Maintenance\.DeviceRefusesScriptsThatCannotRun|IpcPair\.RefusedMessagesCloseWhatTheyBrought|VisionIpc\.MalformedRepliesFailTheConnectAndLeakNothing|SwaglogTest\.ForkedChildLogsAndExits)$'
 if [ "$run_tests" = 1 ]; then
   echo "cross: running the platform tests under qemu-aarch64"
-  (cd "$OUT/platform" && ctest --output-on-failure -j "$LV_TEST_JOBS" --timeout 600)
+  # One test at a time per core, and a second try: emulated programs are
+  # several times slower, and a few tests bound a wake-up time.
+  (cd "$OUT/platform" && ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 -E "$EMULATION_DIFFERS")
+  echo "cross: the tests whose behaviour qemu-user does not reproduce (report only):"
+  (cd "$OUT/platform" && ctest -j "$(nproc)" --timeout 600 -R "$EMULATION_DIFFERS" | grep -E 'Test +#|tests passed') || true
 fi
 
 if [ "$ui" = 1 ]; then
   echo "cross: building the interface for aarch64 in $OUT/ui"
-  configure_and_build "$OUT/ui" ui
+  configure_and_build "$OUT/ui" ui -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools
   configure_and_build "$OUT/ui" demo_drive
   echo "cross: ui is $(readelf -h "$OUT/ui/selfdrive/ui/ui" | sed -n "s/ *Machine: *//p")"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package lanvik-ui_<version>_<arch>.deb into build/ ($BUILD_DIR):
 # the installed programs only (not the tests), then CPack with
-# dpkg-shlibdeps for the library dependencies. Prints the package's path.
+# dpkg-shlibdeps for the library dependencies, then checks it
+# (tools/package/tests/test_package.sh). Prints the package's path.
 #
 #   tools/package.sh
 #
@@ -10,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  -h | --help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   "") ;;
   *) echo "usage: tools/package.sh   (no arguments)" >&2; exit 2 ;;
 esac
@@ -23,4 +24,5 @@ cmake --build "$BUILD_DIR" --target lv_installed
 rm -f "$BUILD_DIR"/lanvik-ui_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 deb=$(ls "$BUILD_DIR"/lanvik-ui_*.deb)
+bash tools/package/tests/test_package.sh "$deb" "$BUILD_DIR" >&2
 echo "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")"

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "selfdrive/ui/core/data_dir.h"
+
 namespace {
 
 bool valid_alert_key(const std::string &key) {

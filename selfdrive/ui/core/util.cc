@@ -19,9 +19,9 @@
 #include "lanvik_version.h"
 #include "selfdrive/ui/core/data_dir.h"
 
+// The device's process manager writes the installed software's version;
+// without it (a PC, an installed package) the build's own.
 QString getVersion() {
-  // The device's process manager writes the installed software's version;
-  // without it (a PC, an installed package) the build's own.
   static const QString version = [] {
     const QString stored = QString::fromStdString(Params().get("Version"));
     return stored.isEmpty() ? QStringLiteral(LV_VERSION) : stored;
@@ -82,6 +82,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 max_bytes,
   return data;
 }
 
+// An installed interface reads share/lanvik/{assets,translations} instead of
+// the device's places (data_dir.h); the variables still come first.
 QString assetPath(const QString &relative) {
   return dataPath("LANVIK_ASSETS_DIR", "assets", "../assets") + "/" + relative;
 }

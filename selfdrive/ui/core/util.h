@@ -8,8 +8,7 @@
 
 class Params;
 
-// Identity and configuration. The version is the store's "Version" (the
-// device's installed software), else the build's.
+// Identity and configuration.
 QString getVersion();
 QString getBrand();
 QString getUserAgent();
@@ -19,10 +18,9 @@ QMap<QString, QString> getSupportedLanguages();
 // Text.
 QString timeAgo(const QDateTime &date);
 
-// Files the interface reads at run time: share/lanvik/{assets,translations}
-// of an installed interface, else relative to its working directory as on
-// the device ("../assets/...", "translations/..."). LANVIK_ASSETS_DIR and
-// LANVIK_TRANSLATIONS_DIR point them elsewhere (data_dir.h).
+// Files the interface reads at run time, relative to its working directory
+// on the device ("../assets/...", "translations/..."). LANVIK_ASSETS_DIR and
+// LANVIK_TRANSLATIONS_DIR point them elsewhere on a PC.
 QString assetPath(const QString &relative);
 QString translationsPath(const QString &relative = {});
 // Makes the interface's fonts (from the assets) known to the application.

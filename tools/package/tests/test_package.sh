@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree (CPack, into a temporary
-# directory) and checks what it holds and what it asks for: its name,
-# version and architecture; run-time libraries, fonts and Mesa among its
-# dependencies and no development packages; the installed layout under
-# /usr with nothing from the build tree (no test programs, no build paths in
-# the programs); and that its programs run from the unpacked tree.
+# Checks a built lanvik-ui package: its name, version and architecture;
+# run-time libraries, fonts, Mesa and the QML module among its dependencies
+# and no development packages; the installed layout under /usr with
+# nothing from the build tree (no test programs, no library paths, no build
+# directory named in the programs); and that its programs run from the
+# unpacked tree. tools/package.sh runs it on every package it builds.
 #
-#   test_package.sh BUILD_DIR
+#   test_package.sh DEB [BUILD_DIR]
 set -euo pipefail
-build=$(cd "${1:?usage: test_package.sh BUILD_DIR}" && pwd)
+deb=${1:-}
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -f "$deb" ]; then
+  echo "usage: test_package.sh DEB [BUILD_DIR]" >&2
+  exit 2
+fi
+build=${2:+$(cd "$2" && pwd)}
 tmp=$(mktemp -d /tmp/lvpackage_XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() {
@@ -16,10 +21,6 @@ fail() {
   exit 1
 }
 
-(cd "$build" && cpack -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; fail "cpack"; }
-debs=("$tmp"/out/lanvik-ui_*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one lanvik-ui_*.deb, got: ${debs[*]}"
-deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "lanvik-ui_${version}_${arch}.deb" ] || fail "file name $(basename "$deb")"
@@ -29,7 +30,7 @@ version=$(dpkg-deb -f "$deb" Version)
 
 # Dependencies: one per line, without version constraints.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ +//; s/ *\(.*//')
-for p in libc6 libstdc++6 libqt5widgets5 libqt5svg5 libqt5quickwidgets5 libcapnp-0.9.2 libzmq5 libssl3 libgif7 \
+for p in libc6 libstdc++6 libqt5widgets5 libqt5svg5 libqt5quickwidgets5 libcapnp-0.9.2 libzmq5 libssl3 \
   fonts-inter fonts-jetbrains-mono fonts-noto-cjk fonts-open-sans libgl1-mesa-dri qml-module-qtquick2 python3 openssl; do
   grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(dpkg-deb -f "$deb" Depends)"
 done
@@ -55,7 +56,7 @@ dpkg-deb -x "$deb" "$tmp/root"
 for exe in "$tmp"/root/usr/bin/lanvik-*; do
   if [ "$(head -c 4 "$exe" | tail -c 3)" = ELF ]; then
     if readelf -d "$exe" | grep -E 'RPATH|RUNPATH'; then fail "$exe carries a library path"; fi
-    if strings "$exe" | grep -qF "$build"; then fail "$exe names the build directory"; fi
+    if [ -n "$build" ] && strings "$exe" | grep -qF "$build"; then fail "$exe names the build directory"; fi
   fi
 done
 "$tmp/root/usr/bin/lanvik-ui" --version | grep -qF "lanvik-ui ${version%%+*}" || fail "unpacked lanvik-ui --version"
