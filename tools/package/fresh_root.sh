@@ -52,8 +52,12 @@ root=$1 name=$2 seconds=$3
 mount -t proc proc "$root/proc"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
-echo "fresh_root: apt install ./$name"
-in_root apt-get install -y -qq "/tmp/$name" >"$root/tmp/install.log" 2>&1 || { tail -30 "$root/tmp/install.log"; exit 1; }
+echo "fresh_root: apt update; apt install ./$name"
+# mmdebstrap leaves no package lists behind, as a fresh machine has none
+# before its first update.
+in_root apt-get update -qq >"$root/tmp/install.log" 2>&1 || { tail -30 "$root/tmp/install.log"; exit 1; }
+in_root apt-get install -y "/tmp/$name" >>"$root/tmp/install.log" 2>&1 || { tail -40 "$root/tmp/install.log"; exit 1; }
+grep -E '^(The following NEW packages|[0-9]+ upgraded)' "$root/tmp/install.log" || true
 in_root dpkg-query -W lanvik-ui
 echo "fresh_root: lanvik-demo for $seconds s, no display"
 in_root timeout -s INT "$seconds" lanvik-demo --start 20 >"$root/tmp/demo.log" 2>&1 || true
