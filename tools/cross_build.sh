@@ -108,7 +108,8 @@ configure_and_build() {
       -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DLV_SYSROOT="$SYSROOT" \
       -DCMAKE_PROJECT_INCLUDE="$PWD/cmake/HostQtTools.cmake" -DLV_BUILD_BENCH=OFF -DLV_LLD=OFF "$@"
   fi
-  nice -n 10 cmake --build "$dir" --target "$target"
+  # As many jobs as cores: the machine may be shared.
+  nice -n 10 cmake --build "$dir" --target "$target" -j "$(nproc)"
 }
 
 echo "cross: building the platform layers for aarch64 in $OUT/platform"
