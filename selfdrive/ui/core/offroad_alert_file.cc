@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "selfdrive/ui/core/data_dir.h"
+
 namespace {
 
 bool valid_alert_key(const std::string &key) {
@@ -57,7 +59,7 @@ int severity_of(const nlohmann::ordered_json &entry, bool *numeric) {
 }  // namespace
 
 QString offroadAlertsPath() {
-  return qEnvironmentVariable("LANVIK_OFFROAD_ALERTS", "../controls/lib/alerts_offroad.json");
+  return dataPath("LANVIK_OFFROAD_ALERTS", "alerts_offroad.json", "../controls/lib/alerts_offroad.json");
 }
 
 OffroadAlertDefs parseOffroadAlertDefs(const std::string &json) {

@@ -23,8 +23,9 @@ struct OffroadAlertDefs {
   std::vector<std::string> problems;
 };
 
-// The definition file: "../controls/lib/alerts_offroad.json" relative to
-// the working directory, or $LANVIK_OFFROAD_ALERTS.
+// The definition file: $LANVIK_OFFROAD_ALERTS, share/lanvik/alerts_offroad.json
+// of an installed interface, else "../controls/lib/alerts_offroad.json"
+// relative to the working directory.
 QString offroadAlertsPath();
 // A larger definition file is refused: the installed one is a few kB.
 constexpr qint64 OFFROAD_ALERTS_MAX_BYTES = 1 << 20;

@@ -16,9 +16,16 @@
 
 #include "common/params.h"
 #include "common/swaglog.h"
+#include "lanvik_version.h"
+#include "selfdrive/ui/core/data_dir.h"
 
+// The device's process manager writes the installed software's version;
+// without it (a PC, an installed package) the build's own.
 QString getVersion() {
-  static QString version = QString::fromStdString(Params().get("Version"));
+  static const QString version = [] {
+    const QString stored = QString::fromStdString(Params().get("Version"));
+    return stored.isEmpty() ? QStringLiteral(LV_VERSION) : stored;
+  }();
   return version;
 }
 
@@ -75,9 +82,10 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 max_bytes,
   return data;
 }
 
+// An installed interface reads share/lanvik/{assets,translations} instead of
+// the device's places (data_dir.h); the variables still come first.
 QString assetPath(const QString &relative) {
-  QString root = qEnvironmentVariable("LANVIK_ASSETS_DIR", "../assets");
-  return root + "/" + relative;
+  return dataPath("LANVIK_ASSETS_DIR", "assets", "../assets") + "/" + relative;
 }
 
 void loadFonts() {
@@ -90,7 +98,7 @@ void loadFonts() {
 }
 
 QString translationsPath(const QString &relative) {
-  QString root = qEnvironmentVariable("LANVIK_TRANSLATIONS_DIR", "translations");
+  const QString root = dataPath("LANVIK_TRANSLATIONS_DIR", "translations", "translations");
   return relative.isEmpty() ? root : root + "/" + relative;
 }
 
