@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -22,27 +23,44 @@
 
 #include "common/params.h"
 #include "selfdrive/ui/core/api.h"
+#include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/body.h"
 #include "selfdrive/ui/qt/offroad/network_panel.h"
 #include "selfdrive/ui/qt/offroad/onboarding.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/offroad/training_steps.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
-#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/widgets/cameraview.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/kelvo.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/qt/window.h"
 #include "selfdrive/ui/tools/controls_page.h"
-#include "selfdrive/ui/core/translation.h"
-#include "selfdrive/ui/core/ui.h"
-#include "tools/gallery/gallery_qx_ui.h"
-#include "tavlo/car.capnp.h"
 #include "system/hardware/dovra/hardware.h"
 #include "system/hardware/pc/hardware_pc.h"
 #include "system/hardware/pc/network_manager.h"
 #include "system/hardware/pc/nm_mock.h"
+#include "tavlo/car.capnp.h"
+#include "tools/gallery/gallery_qx_ui.h"
+
+namespace {
+std::function<void()> capture_hook;
+}  // namespace
+
+QImage capture(QWidget *over, const QRect &r) {
+  const QImage image = (r.isEmpty() ? over->screen()->grabWindow(over->winId())
+                                    : over->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  if (capture_hook) capture_hook();
+  return image;
+}
+
+void setCaptureHook(std::function<void()> hook) { capture_hook = std::move(hook); }
+
+QString shownText(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
 
 void pump(int ms) {
   QElapsedTimer t;
@@ -218,7 +236,7 @@ QImage open_network(MainWindow *window, Screen::Action action) {
   if (HardwarePC *pc = HardwareDovra::pc()) pc->set_ip_address("192.0.2.7");
   emit window->home()->openSettings();
   pump(100);
-  click_button(window, "Network");
+  click_button(window, shownText("SettingsWindow", "Network"));
   pump(300);
   if (action != Screen::WIFI) return {};
   auto *panel = window->findChild<TevoNetworkPanel *>();
@@ -239,14 +257,11 @@ QImage open_network(MainWindow *window, Screen::Action action) {
     }
     pump(500);
     const QRect r = dialog->frameGeometry();
-    image = dialog->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(dialog, r);
     dialog->close();
   });
   for (auto *b : panel->findChildren<ButtonControl *>().value(0)->findChildren<QPushButton *>()) {
-    if (b->text() == "OPEN") b->click();
+    if (b->text() == shownText("TevoNetworkPanel", "OPEN")) b->click();
   }
   return image;
 }
@@ -367,7 +382,8 @@ QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
   Toggle *toggle = nullptr;
   for (auto *row : panel->findChildren<ParamControl *>()) {
     auto *title = row->findChild<QPushButton *>();
-    if (title && title->text() == QObject::tr("Enable Driver Monitor (Front Cam)")) toggle = row->findChild<Toggle *>();
+    if (title && title->text() == shownText("QXGeneralPanel", "Enable Driver Monitor (Front Cam)"))
+      toggle = row->findChild<Toggle *>();
   }
   if (!toggle) {
     fprintf(stderr, "screen_gallery: no Driver Monitor switch\n");
@@ -380,11 +396,7 @@ QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
       return;
     }
     pump(300);
-    const QRect r = top->frameGeometry();
-    image = top->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(top, top->frameGeometry());
     dialog->close();
   });
   const QPoint c = toggle->rect().center();
@@ -401,7 +413,7 @@ bool is_settings_panel(Screen::Action a) {
 
 }  // namespace
 
-Gallery::Gallery() {
+Gallery::Gallery(const QString &language) {
   camera_.start();
   // A set-up device: terms and training done, metric units, speed-limit
   // control on, as the run command sets them.
@@ -413,17 +425,26 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
-  // English chosen, as the language dialog shows it.
-  params.put("LanguageSetting", "main_en");
   AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
   // The pairing code's token from a fixed clock and no key: the same code
   // every time.
   NuvroApi::setClock([] { return int64_t(1767225600); });
+  setLanguage(language);
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
 
 Gallery::~Gallery() { offroad_.clear(); }
+
+void Gallery::setLanguage(const QString &language) {
+  // Windows take the layout direction they are made with: each screen's
+  // window is made after this.
+  QCoreApplication::removeTranslator(&translator_);
+  installLanguage(translator_, language);
+  // The language chosen, as the language dialog shows it.
+  Params().put("LanguageSetting", language.toStdString());
+  uiState()->language = language;
+}
 
 void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) {
   if (frames) {
@@ -464,7 +485,7 @@ void Gallery::settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOpt
 
 QImage Gallery::grab(QWidget *top) {
   pump(100);
-  return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  return capture(top);
 }
 
 QImage Gallery::render(const Screen &screen, QSize size) {
@@ -492,13 +513,6 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   prepare_store(screen);
   set_account(screen.account);
   set_updater(screen);
-  // The software panel's times in words with their plural forms, as the
-  // interface shows them in its source language.
-  QTranslator english;
-  if (is_software(screen)) {
-    loadTranslation(english, "main_en");
-    QCoreApplication::installTranslator(&english);
-  }
   uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
   // Texts are translated as the window is built.
   QTranslator german;
@@ -526,7 +540,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   HomeWindow *home = window->home();
   switch (screen.action) {
     case Screen::CLOSE_NOTICE:
-      click_button(home, QObject::tr("Close"));
+      click_button(home, shownText("AbstractAlert", "Close"));
       break;
     case Screen::SETTINGS:
       emit home->openSettings();
@@ -549,12 +563,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (auto *car = window->settings()->findChild<QPushButton *>("carSelectionBtn")) car->click();
       break;
     case Screen::HOME_EXPERIMENTAL:
-      click_button(home, QObject::tr("Close"));
+      click_button(home, shownText("AbstractAlert", "Close"));
       break;
     case Screen::SETTINGS_CALIBRATION:
       emit home->openSettings();
       pump(50);
-      open_description(window.get(), QObject::tr("RESET"));
+      open_description(window.get(), shownText("DevicePanel", "RESET"));
       break;
     case Screen::SETTINGS_END:
       emit home->openSettings();
@@ -566,7 +580,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::LANGUAGE:
       emit home->openSettings();
       pump(50);
-      return render_dialog(window.get(), QObject::tr("CHANGE"));
+      return render_dialog(window.get(), shownText("DevicePanel", "CHANGE"));
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:
     case Screen::DRIVER_VIEW_STARTING:
@@ -584,7 +598,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::DECLINE:
       pump(100);
-      click_button(shown, "Decline");
+      click_button(shown, shownText("TermsPage", "Decline"));
       break;
     case Screen::TRAINING:
       walk_training(shown, screen.step);
@@ -644,8 +658,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       pump(600);
       for (int i = 0; i < 2; i++) step(drive, opt, false);
     }
-    body->currentMovie()->setPaused(true);
-    body->currentMovie()->jumpToFrame(0);
+    if (QMovie *face = body->currentMovie()) {
+      face->setPaused(true);
+      face->jumpToFrame(0);
+    } else {
+      fprintf(stderr, "screen_gallery: %s: the body shows no face\n", screen.name);
+    }
   }
   if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
@@ -683,11 +701,7 @@ QImage Gallery::render_dialog(QWidget *top, const QString &button) {
       return;
     }
     pump(200);
-    const QRect r = top->frameGeometry();
-    image = top->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(top, top->frameGeometry());
     dialog->close();
   });
   click_button(top, button);
@@ -704,9 +718,6 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   params.putBool("ExperimentalMode", false);
   params.remove("ExperimentalModeConfirmed");
   loadFonts();
-  QTranslator english;
-  loadTranslation(english, "main_en");
-  QCoreApplication::installTranslator(&english);
   // A steady text cursor: a blinking one would differ between runs.
   QApplication::setCursorFlashTime(0);
 
@@ -723,11 +734,7 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   // Taken from the screen: a dialog is a window of its own over the page.
   auto shoot = [&] {
     pump(100);
-    const QRect r = page.frameGeometry();
-    return page.screen()
-        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return capture(&page, page.frameGeometry());
   };
   if (screen.action != Screen::DIALOG) return shoot();
 

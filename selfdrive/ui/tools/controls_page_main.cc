@@ -65,12 +65,11 @@ int main(int argc, char *argv[]) {
   }
 
   qInstallMessageHandler(swagLogMessageHandler);
+  QApplication app(argc, argv);
   QTranslator translator;
   // English is a translation too: it has the plural forms.
   const QString language = QString::fromStdString(Params().get("LanguageSetting"));
-  loadTranslation(translator, language.isEmpty() ? "main_en" : language);
-  QApplication app(argc, argv);
-  app.installTranslator(&translator);
+  installLanguage(translator, language.isEmpty() ? "main_en" : language);
   initResources();
   loadFonts();
 
