@@ -3,7 +3,8 @@
 # demo drive) on a private virtual display:
 #   tools/screen_gallery.sh [OUT_DIR] [screen_gallery options...]
 # OUT_DIR defaults to build/gallery; options: --only NAME,... --size WxH
-# --scale F (see build/tools/gallery/screen_gallery --help and --list).
+# --scale F --language CODE (see build/tools/gallery/screen_gallery --help
+# and --list).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh >/dev/null

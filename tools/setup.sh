@@ -12,6 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+# Arabic script (Noto Sans Arabic), found by Qt through fontconfig as a
+# fallback: the Latin texts keep the interface's own fonts.
+PACKAGES+=(fonts-noto-core)
 # The sidebar draws the IP address in Open Sans.
 PACKAGES+=(fonts-open-sans)
 # The robot body's face animations are written as GIFs in the build.

@@ -38,14 +38,13 @@ int main(int argc, char *argv[]) {
 
   installTrustStore();
 
-  QTranslator translator;
-  loadTranslation(translator, QString::fromStdString(Params().get("LanguageSetting")));
-
   QApplication a(argc, argv);
   initResources();
   installQuitOnSignal();
   fitSurfaceFormatToRenderer();
-  a.installTranslator(&translator);
+  // Before any widget: widgets take the layout direction they are made with.
+  QTranslator translator;
+  installLanguage(translator, QString::fromStdString(Params().get("LanguageSetting")));
 
   MainWindow w;
   setMainWindow(&w);

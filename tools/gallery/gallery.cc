@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -45,6 +47,23 @@
 #include "tavlo/car.capnp.h"
 #include "tools/gallery/gallery_qx_ui.h"
 
+namespace {
+std::function<void()> capture_hook;
+}  // namespace
+
+QImage capture(QWidget *over, const QRect &r) {
+  const QImage image = (r.isEmpty() ? over->screen()->grabWindow(over->winId())
+                                    : over->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  if (capture_hook) capture_hook();
+  return image;
+}
+
+void setCaptureHook(std::function<void()> hook) { capture_hook = std::move(hook); }
+
+QString shownText(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
+
 void pump(int ms) {
   QElapsedTimer t;
   t.start();
@@ -52,6 +71,17 @@ void pump(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(5);
   } while (t.elapsed() < ms);
+}
+
+// Whether every secret entry shows only its mask: a typed character stays
+// visible for the line's mask delay.
+static bool secretsMasked(QWidget *dialog) {
+  for (const QLineEdit *line : dialog->findChildren<QLineEdit *>()) {
+    if (line->echoMode() != QLineEdit::Password) continue;
+    const QString shown = line->displayText();
+    if (std::any_of(shown.begin(), shown.end(), [&](QChar c) { return line->text().contains(c); })) return false;
+  }
+  return true;
 }
 
 namespace {
@@ -219,7 +249,7 @@ QImage open_network(MainWindow *window, Screen::Action action) {
   if (HardwarePC *pc = HardwareDovra::pc()) pc->set_ip_address("192.0.2.7");
   emit window->home()->openSettings();
   pump(100);
-  click_button(window, "Network");
+  click_button(window, shownText("SettingsWindow", "Network"));
   pump(300);
   if (action != Screen::WIFI) return {};
   auto *panel = window->findChild<TevoNetworkPanel *>();
@@ -240,14 +270,11 @@ QImage open_network(MainWindow *window, Screen::Action action) {
     }
     pump(500);
     const QRect r = dialog->frameGeometry();
-    image = dialog->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(dialog, r);
     dialog->close();
   });
   for (auto *b : panel->findChildren<ButtonControl *>().value(0)->findChildren<QPushButton *>()) {
-    if (b->text() == "OPEN") clickThrough(b);
+    if (b->text() == shownText("TevoNetworkPanel", "OPEN")) clickThrough(b);
   }
   return image;
 }
@@ -368,7 +395,8 @@ QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
   Toggle *toggle = nullptr;
   for (auto *row : panel->findChildren<ParamControl *>()) {
     auto *title = row->findChild<QPushButton *>();
-    if (title && title->text() == QObject::tr("Enable Driver Monitor (Front Cam)")) toggle = row->findChild<Toggle *>();
+    if (title && title->text() == shownText("QXGeneralPanel", "Enable Driver Monitor (Front Cam)"))
+      toggle = row->findChild<Toggle *>();
   }
   if (!toggle) {
     fprintf(stderr, "screen_gallery: no Driver Monitor switch\n");
@@ -381,11 +409,7 @@ QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
       return;
     }
     pump(300);
-    const QRect r = top->frameGeometry();
-    image = top->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(top, top->frameGeometry());
     dialog->close();
   });
   const QPoint c = toggle->rect().center();
@@ -402,7 +426,7 @@ bool is_settings_panel(Screen::Action a) {
 
 }  // namespace
 
-Gallery::Gallery() {
+Gallery::Gallery(const QString &language) {
   camera_.start();
   // A set-up device: terms and training done, metric units, speed-limit
   // control on, as the run command sets them.
@@ -414,17 +438,26 @@ Gallery::Gallery() {
   params.putBool("SpeedLimitControl", true);
   params.put("qx_following_profile", "1");
   params.put("qx_accel_profile", "1");
-  // English chosen, as the language dialog shows it.
-  params.put("LanguageSetting", "main_en");
   AnnotatedCameraWidget::pinClock(PINNED_CLOCK);
   // The pairing code's token from a fixed clock and no key: the same code
   // every time.
   NuvroApi::setClock([] { return int64_t(1767225600); });
+  setLanguage(language);
   // The interface state, with its ticks ours to drive.
   for (QTimer *t : uiState()->findChildren<QTimer *>()) t->stop();
 }
 
 Gallery::~Gallery() { offroad_.clear(); }
+
+void Gallery::setLanguage(const QString &language) {
+  // Windows take the layout direction they are made with: each screen's
+  // window is made after this.
+  QCoreApplication::removeTranslator(&translator_);
+  installLanguage(translator_, language);
+  // The language chosen, as the language dialog shows it.
+  Params().put("LanguageSetting", language.toStdString());
+  uiState()->language = language;
+}
 
 void Gallery::step(const DemoDrive &drive, const FeedOptions &opt, bool frames) {
   if (frames) {
@@ -465,7 +498,7 @@ void Gallery::settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOpt
 
 QImage Gallery::grab(QWidget *top) {
   pump(100);
-  return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  return capture(top);
 }
 
 QImage Gallery::render(const Screen &screen, QSize size) {
@@ -493,13 +526,6 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   prepare_store(screen);
   set_account(screen.account);
   set_updater(screen);
-  // The software panel's times in words with their plural forms, as the
-  // interface shows them in its source language.
-  QTranslator english;
-  if (is_software(screen)) {
-    loadTranslation(english, "main_en");
-    QCoreApplication::installTranslator(&english);
-  }
   uiState()->kelvo_type = screen.account == Screen::SUBSCRIBED ? 1 : 0;
   // Texts are translated as the window is built.
   QTranslator german;
@@ -527,7 +553,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   HomeWindow *home = window->home();
   switch (screen.action) {
     case Screen::CLOSE_NOTICE:
-      click_button(home, QObject::tr("Close"));
+      click_button(home, shownText("AbstractAlert", "Close"));
       break;
     case Screen::SETTINGS:
       emit home->openSettings();
@@ -550,12 +576,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (auto *car = window->settings()->findChild<QPushButton *>("carSelectionBtn")) car->click();
       break;
     case Screen::HOME_EXPERIMENTAL:
-      click_button(home, QObject::tr("Close"));
+      click_button(home, shownText("AbstractAlert", "Close"));
       break;
     case Screen::SETTINGS_CALIBRATION:
       emit home->openSettings();
       pump(50);
-      open_description(window.get(), QObject::tr("RESET"));
+      open_description(window.get(), shownText("DevicePanel", "RESET"));
       break;
     case Screen::SETTINGS_END:
       emit home->openSettings();
@@ -567,7 +593,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::LANGUAGE:
       emit home->openSettings();
       pump(50);
-      return render_dialog(window.get(), QObject::tr("CHANGE"));
+      return render_dialog(window.get(), shownText("DevicePanel", "CHANGE"));
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:
     case Screen::DRIVER_VIEW_STARTING:
@@ -585,7 +611,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::DECLINE:
       pump(100);
-      click_button(shown, "Decline");
+      click_button(shown, shownText("TermsPage", "Decline"));
       break;
     case Screen::TRAINING:
       walk_training(shown, screen.step);
@@ -645,8 +671,12 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       pump(600);
       for (int i = 0; i < 2; i++) step(drive, opt, false);
     }
-    body->currentMovie()->setPaused(true);
-    body->currentMovie()->jumpToFrame(0);
+    if (QMovie *face = body->currentMovie()) {
+      face->setPaused(true);
+      face->jumpToFrame(0);
+    } else {
+      fprintf(stderr, "screen_gallery: %s: the body shows no face\n", screen.name);
+    }
   }
   if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
@@ -684,11 +714,7 @@ QImage Gallery::render_dialog(QWidget *top, const QString &button) {
       return;
     }
     pump(200);
-    const QRect r = top->frameGeometry();
-    image = top->screen()
-                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+    image = capture(top, top->frameGeometry());
     dialog->close();
   });
   click_button(top, button);
@@ -705,9 +731,6 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   params.putBool("ExperimentalMode", false);
   params.remove("ExperimentalModeConfirmed");
   loadFonts();
-  QTranslator english;
-  loadTranslation(english, "main_en");
-  QCoreApplication::installTranslator(&english);
   // A steady text cursor: a blinking one would differ between runs.
   QApplication::setCursorFlashTime(0);
 
@@ -724,11 +747,7 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   // Taken from the screen: a dialog is a window of its own over the page.
   auto shoot = [&] {
     pump(100);
-    const QRect r = page.frameGeometry();
-    return page.screen()
-        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return capture(&page, page.frameGeometry());
   };
   if (screen.action != Screen::DIALOG) return shoot();
 
@@ -743,6 +762,11 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
     }
     ControlsPage::stage(screen.name, dialog);
     pump(1700);
+    // The mask timer of a loaded machine can come late: wait for the mask
+    // itself, so two runs show the same picture.
+    QElapsedTimer masking;
+    masking.start();
+    while (!secretsMasked(dialog) && masking.elapsed() < 10000) pump(50);
     // A dialog covers exactly the window it was opened from.
     if (dialog->frameGeometry() != page.frameGeometry()) {
       fprintf(stderr, "screen_gallery: %s: the dialog is at %d,%d %dx%d, not over the page\n", screen.name, dialog->x(),

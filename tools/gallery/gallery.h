@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "tools/demo/camera_feed.h"
@@ -17,6 +20,16 @@ class UIState;
 // Runs the event loop for a while, so queued signals and paints get done.
 void pump(int ms);
 
+// What the display shows in r (the whole window of `over` when r is empty),
+// as the picture of a screen. The picture taken, the capture hook (when one
+// is set) looks over the widgets while they are still there.
+QImage capture(QWidget *over, const QRect &r = {});
+void setCaptureHook(std::function<void()> hook);
+
+// A text as the interface shows it in the gallery's language, for finding
+// the button that shows it.
+QString shownText(const char *context, const char *source);
+
 // Renders the interface at moments of the demo drive. It plays the rest of
 // the device in-process: the drive's messages on the bus, its road and
 // driver pictures from a camera server, and the parameters a parked car
@@ -29,8 +42,12 @@ void pump(int ms);
 // subscribes.
 class Gallery {
  public:
-  Gallery();
+  // In the language of a languages.json code (its translation installed,
+  // its locale and writing direction the application's).
+  explicit Gallery(const QString &language = "main_en");
   ~Gallery();
+  // The language of the screens rendered from now on.
+  void setLanguage(const QString &language);
   // The screen as the user would see it, at the given window size.
   QImage render(const Screen &screen, QSize size);
 
@@ -48,6 +65,7 @@ class Gallery {
   // A screen of the controls page: the page, or one of its dialogs over it.
   QImage render_controls(const Screen &screen, QSize size);
 
+  QTranslator translator_;
   FeedPublisher publisher_;
   CameraFeed camera_;
   OffroadParams offroad_;

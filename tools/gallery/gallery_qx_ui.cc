@@ -32,11 +32,7 @@ namespace {
 // What the screen's window (and any dialog over it) shows.
 QImage shoot(QWidget *window) {
   pump(150);
-  const QRect r = window->frameGeometry();
-  return window->screen()
-      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  return capture(window, window->frameGeometry());
 }
 
 // The store as each screen shows it.
@@ -109,10 +105,11 @@ bool is_qx_ui_screen(const Screen &screen) {
 
 QImage render_qx_ui(const Screen &screen, QSize size) {
   loadFonts();
+  // Over the gallery's language: the screens in German are in German.
   QTranslator translator;
   const bool german = std::string(screen.name).size() > 3 &&
                       std::string(screen.name).substr(std::string(screen.name).size() - 3) == "_de";
-  if (loadTranslation(translator, german ? "main_de" : "main_en")) QCoreApplication::installTranslator(&translator);
+  if (german && loadTranslation(translator, "main_de")) QCoreApplication::installTranslator(&translator);
   QApplication::setCursorFlashTime(0);
   if (screen.action == Screen::SSH_KEYS) return render_ssh(size);
 
@@ -147,7 +144,7 @@ QImage render_qx_ui(const Screen &screen, QSize size) {
     dialog->close();
   });
   for (QPushButton *b : panel->findChildren<QPushButton *>()) {
-    if (b->isVisible() && b->text() == QObject::tr("SELECT")) {
+    if (b->isVisible() && b->text() == shownText("QXMapsPanel", "SELECT")) {
       clickThrough(b);
       break;
     }

@@ -1,11 +1,12 @@
 // Renders the interface's screens at moments of the demo drive to PNG:
 //
-//   screen_gallery OUT_DIR [--only NAME,...] [--size WxH]... [--scale F]
+//   screen_gallery OUT_DIR [--only NAME,...] [--size WxH]... [--scale F] [--language CODE]
 //   screen_gallery --list
 //
 // One file per screen and size, OUT_DIR/NAME_WxH.png; the default sizes
 // are the two panels, 2160x1080 and 1920x1080. --scale shrinks the saved
-// pictures (for documentation). The same build renders the same pictures.
+// pictures (for documentation); --language renders in a language of
+// languages.json (main_en by default). The same build renders the same pictures.
 // Needs a display with OpenGL: tools/with_xvfb.sh provides a private one
 // (tools/screen_gallery.sh builds and runs it that way).
 
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "common/private_env.h"
+#include "selfdrive/ui/core/util.h"
 #include "selfdrive/ui/qt/qt_window.h"
 #include "selfdrive/ui/qt/widgets/gl_driver_pin.h"
 #include "selfdrive/ui/qt/widgets/resources.h"
@@ -54,7 +56,7 @@ int main(int argc, char *argv[]) {
     bool help = false;
     for (int i = 1; i < argc; i++) help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h";
     std::fprintf(help ? stdout : stderr,
-                 "usage: screen_gallery [--list] [--only NAMES] [--size WxH]... [--scale F] OUT_DIR\n"
+                 "usage: screen_gallery [--list] [--only NAMES] [--size WxH]... [--scale F] [--language CODE] OUT_DIR\n"
                  "needs a display with OpenGL; run it as tools/with_xvfb.sh %s ... (or tools/screen_gallery.sh)\n",
                  argv[0]);
     return help ? 0 : 2;
@@ -78,6 +80,7 @@ int main(int argc, char *argv[]) {
       {"only", "Only these screens (comma-separated names).", "names"},
       {"size", "Window size; may be given more than once (default 2160x1080 and 1920x1080).", "WxH"},
       {"scale", "Scale of the saved pictures (0 < F <= 1).", "F", "1"},
+      {"language", "Language of the screens: a code of languages.json.", "CODE", "main_en"},
   });
   parser.process(app);
 
@@ -104,6 +107,12 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "screen_gallery: bad scale \"%s\"\n", qPrintable(parser.value("scale")));
     return 2;
   }
+  const QString language = parser.value("language");
+  if (!getSupportedLanguages().values().contains(language)) {
+    std::fprintf(stderr, "screen_gallery: \"%s\" is not a language of languages.json (%s)\n", qPrintable(language),
+                 qPrintable(getSupportedLanguages().values().join(", ")));
+    return 2;
+  }
   const QString out_dir = parser.positionalArguments().first();
   if (!QDir().mkpath(out_dir)) {
     std::fprintf(stderr, "screen_gallery: cannot create %s\n", qPrintable(out_dir));
@@ -123,7 +132,7 @@ int main(int argc, char *argv[]) {
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {out_dir, "--only", s.name, "--size", QString("%1x%2").arg(size.width()).arg(size.height()),
-                     "--scale", parser.value("scale")});
+                     "--scale", parser.value("scale"), "--language", language});
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
           failed++;
         }
@@ -137,7 +146,7 @@ int main(int argc, char *argv[]) {
   static PrivateEnv env;
   const Screen &s = screens.front();
   const QSize size = sizes.front();
-  QImage image = Gallery().render(s, size);
+  QImage image = Gallery(language).render(s, size);
   pin_gl_driver();
   if (scale != 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QString path = QString("%1/%2_%3x%4.png").arg(out_dir, s.name).arg(size.width()).arg(size.height());

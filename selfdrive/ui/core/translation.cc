@@ -1,6 +1,9 @@
 #include "selfdrive/ui/core/translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -19,6 +22,23 @@ bool loadTranslation(QTranslator &translator, const QString &language) {
     return false;
   }
   return true;
+}
+
+QLocale languageLocale(const QString &language) {
+  static const QRegularExpression code(QRegularExpression::anchoredPattern("main_([a-z]{2,3}(_[A-Z]{2})?)"));
+  const QRegularExpressionMatch m = code.match(language);
+  return QLocale(m.hasMatch() ? m.captured(1) : QStringLiteral("en"));
+}
+
+bool installLanguage(QTranslator &translator, const QString &language) {
+  const bool loaded = loadTranslation(translator, language);
+  if (loaded) QCoreApplication::installTranslator(&translator);
+  // From the code, not from the translation's QT_LAYOUT_DIRECTION entry: a
+  // table that misses it still mirrors, and one that is not loaded never does.
+  const QLocale locale = languageLocale(loaded ? language : QString());
+  QLocale::setDefault(locale);
+  QGuiApplication::setLayoutDirection(locale.textDirection());
+  return loaded;
 }
 
 void installTrustStore() {

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
 #include <QtGlobal>
@@ -95,6 +97,18 @@ void loadFonts() {
         "Inter-SemiBold.ttf", "Inter-Thin.ttf", "JetBrainsMono-Medium.ttf"}) {
     QFontDatabase::addApplicationFont(assetPath(QString("fonts/") + font));
   }
+  // What the interface's fonts have no glyph for comes from Noto by Qt's
+  // fallback (fontconfig would take any font with the glyph); Han
+  // characters in the shapes of the language's own variant.
+  const QLocale locale;
+  const QString cjk = locale.language() == QLocale::Japanese                 ? "Noto Sans CJK JP"
+                      : locale.language() == QLocale::Korean                 ? "Noto Sans CJK KR"
+                      : locale.script() == QLocale::TraditionalChineseScript ? "Noto Sans CJK TC"
+                                                                             : "Noto Sans CJK SC";
+  for (const char *family : {"Inter", "Open Sans", "JetBrains Mono"}) {
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, {"Noto Sans Arabic", cjk});
+  }
 }
 
 QString translationsPath(const QString &relative) {
@@ -129,7 +143,8 @@ QString timeAgo(const QDateTime &date) {
     int days = diff / (60 * 60 * 24);
     s = QObject::tr("%n day(s) ago", "", days);
   } else {
-    s = date.date().toString();
+    // In the language's own order and month names.
+    s = QLocale().toString(date.date(), QLocale::ShortFormat);
   }
   return s;
 }

@@ -48,6 +48,8 @@ void RecordButton::paintEvent(QPaintEvent *event) {
 }
 
 BodyWindow::BodyWindow(QWidget *parent, UIState *state) : QWidget(parent), fuel_filter(1.0, 5., 1. / UI_FREQ) {
+  // The body's face and battery keep their places in every language.
+  setLayoutDirection(Qt::LeftToRight);
   QStackedLayout *layout = new QStackedLayout(this);
   layout->setStackingMode(QStackedLayout::StackAll);
 

@@ -12,6 +12,7 @@
 #include "common/swaglog.h"
 #include "common/timing.h"
 #include "emblem_png.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
@@ -182,10 +183,10 @@ void Sidebar::paintEvent(QPaintEvent *event) {
 
   configFont(p, "Inter", 35, "Regular");
   p.setPen(QColor(0xff, 0xff, 0xff));
-  p.drawText(QRect(50, 247, 100, 50), Qt::AlignCenter, net_type);
+  drawFittedText(p, QRect(50, 247, 100, 50), Qt::AlignCenter, net_type);
 
   configFont(p, "Open Sans", 24, "Bold");
-  p.drawText(QRect(40, 260, 230, 100), Qt::AlignCenter, ip_addr_str);
+  drawFittedText(p, QRect(40, 260, 230, 100), Qt::AlignCenter, ip_addr_str);
 
   // metrics
   drawMetric(p, temp_status.first, temp_status.second, 338);
@@ -251,8 +252,8 @@ void Sidebar::drawMetric(QPainter &p, const QPair<QString, QString> &label, QCol
   label_rect.setWidth(218);
   label_rect.moveLeft(rect.left() + 22);
   label_rect.moveTop(rect.top() + 19);
-  p.drawText(label_rect, Qt::AlignCenter, label.first);
+  drawFittedText(p, label_rect, Qt::AlignCenter, label.first);
 
   label_rect.moveTop(rect.top() + 65);
-  p.drawText(label_rect, Qt::AlignCenter, label.second);
+  drawFittedText(p, label_rect, Qt::AlignCenter, label.second);
 }

@@ -52,12 +52,11 @@ int main(int argc, char *argv[]) {
   if (!haveDisplay(argv[0], false)) return 2;
 
   qInstallMessageHandler(swagLogMessageHandler);
+  QApplication app(argc, argv);
   QTranslator translator;
   // English is a translation too: it has the plural forms.
   const QString language = QString::fromStdString(Params().get("LanguageSetting"));
-  loadTranslation(translator, language.isEmpty() ? "main_en" : language);
-  QApplication app(argc, argv);
-  app.installTranslator(&translator);
+  installLanguage(translator, language.isEmpty() ? "main_en" : language);
   initResources();
   loadFonts();
 

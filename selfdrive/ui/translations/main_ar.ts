@@ -547,6 +547,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik غير متاح</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>في انتظار بدء التحكم</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>تولَّ القيادة فورًا</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>التحكم لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>أعد تشغيل الجهاز</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1603,6 +1626,10 @@ Reboot now?</source>
     <message>
         <source>Uninstall</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>Reboot and Update</source>
-        <translation>Neu starten und aktualisieren</translation>
+        <translation>Update mit Neustart</translation>
     </message>
 </context>
 <context>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Developer perks</source>
-        <translation>Vorteile für Entwickler</translation>
+        <translation>Entwickler-Extras</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,29 @@
     <message>
         <source> ALERT</source>
         <translation> WARNUNG</translation>
+    </message>
+</context>
+<context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>Warten auf die Steuerung</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>SOFORT ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>Steuerung reagiert nicht</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>Gerät neu starten</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1405,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Display Lead Speed/Distance</source>
-        <translation>Geschwindigkeit/Abstand des Vorderfahrzeugs anzeigen</translation>
+        <translation>Tempo/Abstand Vorderfahrzeug</translation>
     </message>
     <message>
         <source>Display detected lead objects' speed and distance.</source>
@@ -1456,7 +1479,7 @@ Jetzt neu starten?</translation>
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Einrichtung abschließen</translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
@@ -1499,7 +1522,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>CONNECT</source>
-        <translation>VERBINDUNG</translation>
+        <translation>CONNECT</translation>
     </message>
     <message>
         <source>OFFLINE</source>
@@ -1587,6 +1610,10 @@ Jetzt neu starten?</translation>
     <message>
         <source>Uninstall</source>
         <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1823,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Joining networks is turned off on this machine</source>
-        <translation>Das Verbinden mit Netzwerken ist auf diesem Rechner ausgeschaltet</translation>
+        <translation>Netzwerke verbinden ist hier ausgeschaltet</translation>
     </message>
     <message>
         <source>Close</source>

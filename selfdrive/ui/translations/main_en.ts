@@ -543,6 +543,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1525,6 +1548,10 @@ Reboot now?</source>
     </message>
     <message>
         <source>Uninstall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>never</source>
         <translation type="unfinished" />
     </message>
 </context>

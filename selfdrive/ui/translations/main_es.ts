@@ -543,6 +543,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik no disponible</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>Esperando a los controles</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>TOMA EL CONTROL YA</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>Los controles no responden</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>Reinicia el dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1587,6 +1610,10 @@ Reinicia el dispositivo para descargar la base de datos elegida. Quarvex solo la
     <message>
         <source>Uninstall</source>
         <translation>Desinstalar</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
     </message>
 </context>
 <context>

@@ -543,6 +543,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik indisponible</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>En attente des commandes</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>REPRENEZ LA MAIN IMMÉDIATEMENT</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>Les commandes ne répondent pas</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>Redémarrez l'appareil</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1587,6 +1610,10 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>Uninstall</source>
         <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
     </message>
 </context>
 <context>

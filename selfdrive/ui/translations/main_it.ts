@@ -543,6 +543,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik non disponibile</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>In attesa dei controlli</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>RIPRENDI SUBITO IL CONTROLLO</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>I controlli non rispondono</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>Riavvia il dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1587,6 +1610,10 @@ Riavviare ora?</translation>
     <message>
         <source>Uninstall</source>
         <translation>Disinstalla</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik は使用できません</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>制御の開始を待っています</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>直ちに運転を引き継いでください</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>制御が応答しません</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>デバイスを再起動してください</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1583,6 +1606,10 @@ Reboot now?</source>
     <message>
         <source>Uninstall</source>
         <translation>アンインストール</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik 사용 불가</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>제어 시작 대기 중</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>즉시 운전을 넘겨받으세요</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>제어가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>장치를 재부팅하세요</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1583,6 +1606,10 @@ Reboot now?</source>
     <message>
         <source>Uninstall</source>
         <translation>제거</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>없음</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>Kontroller bekleniyor</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>HEMEN KONTROLÜ ALIN</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>Kontroller yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>Cihazı yeniden başlatın</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1583,6 +1606,10 @@ Seçilen veritabanını indirmeye başlamak için cihazınızı yeniden başlat�
     <message>
         <source>Uninstall</source>
         <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>hiç</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,29 @@
     </message>
 </context>
 <context>
+    <name>OnroadAlerts</name>
+    <message>
+        <source>lanvik Unavailable</source>
+        <translation>lanvik 不可用</translation>
+    </message>
+    <message>
+        <source>Waiting for controls to start</source>
+        <translation>正在等待控制启动</translation>
+    </message>
+    <message>
+        <source>TAKE CONTROL IMMEDIATELY</source>
+        <translation>请立即接管</translation>
+    </message>
+    <message>
+        <source>Controls Unresponsive</source>
+        <translation>控制无响应</translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation>请重启设备</translation>
+    </message>
+</context>
+<context>
     <name>PairingPopup</name>
     <message>
         <source>Pair your device to your nuvro account</source>
@@ -1583,6 +1606,10 @@ Reboot now?</source>
     <message>
         <source>Uninstall</source>
         <translation>卸载</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未</translation>
     </message>
 </context>
 <context>

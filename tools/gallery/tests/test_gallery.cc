@@ -54,5 +54,9 @@ TEST(ScreenGallery, RefusesUnknownScreensAndBadSizes) {
   EXPECT_EQ(QProcess::execute(SCREEN_GALLERY, {dir, "--only", "no_such_screen"}), 2);
   EXPECT_EQ(QProcess::execute(SCREEN_GALLERY, {dir, "--size", "10x10"}), 2);
   EXPECT_EQ(QProcess::execute(SCREEN_GALLERY, {dir, "--scale", "3"}), 2);
+  // Language codes become file names: only those of languages.json.
+  for (const char *bad : {"main_xx", "../main_de", "main_de/..", ""}) {
+    EXPECT_EQ(QProcess::execute(SCREEN_GALLERY, {dir, "--language", bad}), 2) << bad;
+  }
   EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
 }

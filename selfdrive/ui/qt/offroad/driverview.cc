@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "selfdrive/ui/core/driver_view_geometry.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
 DriverViewWindow::DriverViewWindow(QWidget *parent) : QWidget(parent) {
+  // The cabin as the camera sees it: never mirrored, whatever the language.
+  setLayoutDirection(Qt::LeftToRight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   layout = new QStackedLayout(this);
   layout->setStackingMode(QStackedLayout::StackAll);
@@ -71,7 +74,7 @@ void DriverViewScene::paintEvent(QPaintEvent *event) {
     p.setPen(Qt::white);
     p.setRenderHint(QPainter::TextAntialiasing);
     configFont(p, "Inter", 100, "Bold");
-    p.drawText(geometry(), Qt::AlignCenter, tr("camera starting"));
+    drawFittedText(p, rect(), Qt::AlignCenter, tr("camera starting"));
     return;
   }
 

@@ -121,7 +121,10 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QFrame(parent) {
       QObject::connect(car_btn, &QPushButton::clicked, [=]() { panel_widget->setCurrentWidget(panel_frame); });
     }
   }
-  sidebar_layout->setContentsMargins(50, 50, 100, 50);
+  // Qt mirrors a layout's items right to left but not its margins: the
+  // wide one faces the panels either way.
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  sidebar_layout->setContentsMargins(rtl ? 100 : 50, 50, rtl ? 50 : 100, 50);
 
   auto *main_layout = new QHBoxLayout(this);
   sidebar_widget->setFixedWidth(500);

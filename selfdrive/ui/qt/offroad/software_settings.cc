@@ -33,9 +33,9 @@ int failedCount(const std::string &text) {
 
 // "never" unless the updater stored a time that parses (UTC, no zone).
 QString lastChecked(const std::string &text) {
-  if (text.empty()) return "never";
+  if (text.empty()) return SoftwarePanel::tr("never");
   const QDateTime t = QDateTime::fromString(QString::fromStdString(text) + "Z", Qt::ISODate);
-  return t.isValid() ? timeAgo(t) : QString("never");
+  return t.isValid() ? timeAgo(t) : SoftwarePanel::tr("never");
 }
 
 }  // namespace

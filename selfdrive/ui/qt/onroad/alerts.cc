@@ -1,10 +1,12 @@
 #include "selfdrive/ui/qt/onroad/alerts.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <map>
 
 #include "common/timing.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
@@ -24,21 +26,25 @@ Alert Alert::get(const SubMaster &sm, uint64_t started_frame) {
     return {fromText(cs.getAlertText1()), fromText(cs.getAlertText2()), fromText(cs.getAlertType()), cs.getAlertSize(),
             cs.getAlertSound()};
   }
+  // The interface's own alerts; the others come with their texts from controls.
   if (sm.frame - started_frame > CONTROLS_GRACE_FRAMES) {
     // A message received on the transition tick itself is from before the drive.
     if (sm.rcv_frame("controlsState") <= started_frame) {
-      return {"lanvik Unavailable", "Waiting for controls to start", "controlsWaiting", AlertSize::MID,
-              AudibleAlert::NONE};
+      return {QCoreApplication::translate("OnroadAlerts", "lanvik Unavailable"),
+              QCoreApplication::translate("OnroadAlerts", "Waiting for controls to start"), "controlsWaiting",
+              AlertSize::MID, AudibleAlert::NONE};
     }
     const uint64_t now = nanos_since_boot(), rcv_time = sm.rcv_time("controlsState");
     const uint64_t missing = now > rcv_time ? (now - rcv_time) / 1000000000ULL : 0;
     if (missing > 5) {
       if (sm["controlsState"].getControlsState().getEnabled() && missing < 15) {
-        return {"TAKE CONTROL IMMEDIATELY", "Controls Unresponsive", "controlsUnresponsive", AlertSize::FULL,
-                AudibleAlert::WARNING_IMMEDIATE};
+        return {QCoreApplication::translate("OnroadAlerts", "TAKE CONTROL IMMEDIATELY"),
+                QCoreApplication::translate("OnroadAlerts", "Controls Unresponsive"), "controlsUnresponsive",
+                AlertSize::FULL, AudibleAlert::WARNING_IMMEDIATE};
       }
-      return {"Controls Unresponsive", "Reboot Device", "controlsUnresponsivePermanent", AlertSize::MID,
-              AudibleAlert::NONE};
+      return {QCoreApplication::translate("OnroadAlerts", "Controls Unresponsive"),
+              QCoreApplication::translate("OnroadAlerts", "Reboot Device"), "controlsUnresponsivePermanent",
+              AlertSize::MID, AudibleAlert::NONE};
     }
   }
   return {};
@@ -83,17 +89,19 @@ void OnroadAlerts::paintEvent(QPaintEvent *) {
   const QPoint c = r.center();
   if (alert.size == AlertSize::SMALL) {
     configFont(p, "Inter", 74, "SemiBold");
-    p.drawText(r, Qt::AlignCenter, alert.text1);
+    drawFittedText(p, r, Qt::AlignCenter, alert.text1);
   } else if (alert.size == AlertSize::MID) {
     configFont(p, "Inter", 88, "Bold");
-    p.drawText(QRect(0, c.y() - 125, width(), 150), Qt::AlignHCenter | Qt::AlignTop, alert.text1);
+    drawFittedText(p, QRect(0, c.y() - 125, width(), 150), Qt::AlignHCenter | Qt::AlignTop, alert.text1);
     configFont(p, "Inter", 66, "Regular");
-    p.drawText(QRect(0, c.y() + 21, width(), 90), Qt::AlignHCenter, alert.text2);
+    drawFittedText(p, QRect(0, c.y() + 21, width(), 90), Qt::AlignHCenter, alert.text2);
   } else if (alert.size == AlertSize::FULL) {
     const bool l = alert.text1.length() > 15;
     configFont(p, "Inter", l ? 132 : 177, "Bold");
-    p.drawText(QRect(0, r.y() + (l ? 240 : 270), width(), 600), Qt::AlignHCenter | Qt::TextWordWrap, alert.text1);
+    drawFittedText(p, QRect(0, r.y() + (l ? 240 : 270), width(), 600), Qt::AlignHCenter | Qt::TextWordWrap,
+                   alert.text1);
     configFont(p, "Inter", 88, "Regular");
-    p.drawText(QRect(0, r.height() - (l ? 361 : 420), width(), 300), Qt::AlignHCenter | Qt::TextWordWrap, alert.text2);
+    drawFittedText(p, QRect(0, r.height() - (l ? 361 : 420), width(), 300), Qt::AlignHCenter | Qt::TextWordWrap,
+                   alert.text2);
   }
 }

@@ -7,6 +7,7 @@
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
@@ -20,7 +21,7 @@ QRect centredRect(QPoint c, int w, int h) { return QRect(c.x() - w / 2, c.y() - 
 
 // Draws text centred horizontally in [left, left + width) with its top at y.
 void drawTopCentred(QPainter &p, int left, int width, int y, const QString &text) {
-  p.drawText(QRect(left, y, width, p.fontMetrics().height() * 2), Qt::AlignTop | Qt::AlignHCenter, text);
+  drawFittedText(p, QRect(left, y, width, p.fontMetrics().height() * 2), Qt::AlignTop | Qt::AlignHCenter, text);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void AnnotatedCameraWidget::drawHud(QPainter &p) {
 
     p.setPen(blackColor());
     configFont(p, "Inter", speedLimitStr.size() >= 3 ? 60 : 70, "Bold");
-    p.drawText(centredRect(center, 2 * 88, 2 * 88), Qt::AlignCenter, slcSpeedLimitStr);
+    drawFittedText(p, centredRect(center, 2 * 88, 2 * 88), Qt::AlignCenter, slcSpeedLimitStr);
     if (!slcSubText.isEmpty()) {
       configFont(p, "Inter", int(slcSubTextSize), "Bold");
       drawTopCentred(p, center.x() - 88, 2 * 88, 364, slcSubText);

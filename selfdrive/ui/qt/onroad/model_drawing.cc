@@ -8,6 +8,7 @@
 
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 #include "tavlo/messaging/socketmaster.h"
 
@@ -160,7 +161,7 @@ void AnnotatedCameraWidget::drawLead(QPainter &painter, const tavlo::RadarState:
     painter.setPen(QColor(0, 0, 0, 200));
     painter.drawText(QRectF(x - 171, y + 62, 350, 50), Qt::AlignCenter, text);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(x - 173, y + 60, 350, 50), Qt::AlignCenter, text);
+    drawFittedText(painter, QRectF(x - 173, y + 60, 350, 50), Qt::AlignCenter, text);
     painter.setPen(Qt::NoPen);
   }
   painter.restore();

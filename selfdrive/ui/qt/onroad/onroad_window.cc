@@ -20,6 +20,8 @@ const QRect speed_limit_sign_rect(QPoint(10, 227), QPoint(293, 510));
 }  // namespace
 
 OnroadWindow::OnroadWindow(QWidget *parent, UIState *state) : QWidget(parent), state(state) {
+  // The road as the camera sees it: never mirrored, whatever the language.
+  setLayoutDirection(Qt::LeftToRight);
   QVBoxLayout *main_layout = new QVBoxLayout(this);
   main_layout->setMargin(bdr_s);
   QStackedLayout *stacked_layout = new QStackedLayout;

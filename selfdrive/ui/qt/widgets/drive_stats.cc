@@ -1,6 +1,7 @@
 #include "selfdrive/ui/qt/widgets/drive_stats.h"
 
 #include <QGridLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -115,10 +116,12 @@ void DriveStats::updateBlock(const nlohmann::json &obj, StatsLabels &labels, std
   auto number = [&](const char *key) { return obj.is_object() ? NuvroApi::numberMember(obj, key).value_or(0.0) : 0.0; };
   double distance = number("distance");
   if (metric_) distance = meters ? *meters / 1000.0 : distance * MILE_TO_KM;
-  labels.routes->setText(QString::number(truncated(number("routes"))));
-  labels.distance->setText(QString::number(truncated(distance)));
+  // Digits and grouping of the interface's language.
+  const QLocale locale;
+  labels.routes->setText(locale.toString(truncated(number("routes"))));
+  labels.distance->setText(locale.toString(truncated(distance)));
   labels.distance_unit->setText(getDistanceUnit());
-  labels.hours->setText(QString::number(truncated(number("minutes") / 60.0)));
+  labels.hours->setText(locale.toString(truncated(number("minutes") / 60.0)));
 }
 
 void DriveStats::updateStats() {

@@ -1,6 +1,7 @@
 #include "selfdrive/ui/qt/widgets/kelvo.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
@@ -234,7 +235,7 @@ void KelvoUserWidget::replyFinished(const QString &response) {
     LOGD("JSON Parse failed on getting points");
     return;
   }
-  points->setText(QString::number(NuvroApi::intMember(*json, "points").value_or(0)));
+  points->setText(QLocale().toString(NuvroApi::intMember(*json, "points").value_or(0)));
 }
 
 // KelvoAdWidget

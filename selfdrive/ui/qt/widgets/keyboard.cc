@@ -119,6 +119,10 @@ KeyboardLayout::KeyboardLayout(QWidget *parent, const std::vector<QVector<QStrin
 }
 
 Keyboard::Keyboard(QWidget *parent) : QFrame(parent) {
+  // Latin keys in their usual order in every language: Wi-Fi passwords and
+  // user names are typed in Latin letters, so a mirrored layout would only
+  // move every key away from where the user expects it.
+  setLayoutDirection(Qt::LeftToRight);
   main_layout = new QStackedLayout(this);
   main_layout->setMargin(0);
   for (const auto *page : {&LOWERCASE, &UPPERCASE, &NUMBERS, &SPECIALS}) {

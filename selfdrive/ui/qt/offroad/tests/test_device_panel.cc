@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,7 +20,9 @@
 #include "common/util.h"
 #include "common/watchdog.h"
 #include "selfdrive/ui/core/calibration_text.h"
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/core/ui.h"
+#include "selfdrive/ui/core/util.h"
 #include "selfdrive/ui/qt/offroad/device_panel.h"
 #include "selfdrive/ui/qt/widgets/tests/dialog_test_util.h"
 #include "selfdrive/ui/testing/painted.h"
@@ -304,6 +307,42 @@ TEST_F(DevicePanelTest, LanguageChosenCancelledOrNotSaved) {
     EXPECT_EQ(heartbeat(), c.loop_status == 18 ? 0u : 12345u);
     if (status == 18) clearExitRequest();
   }
+}
+
+TEST_F(DevicePanelTest, LanguageDialogListsEveryLanguageAndRestartsInTheChosenOne) {
+  qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR);
+  const QMap<QString, QString> langs = getSupportedLanguages();
+  ASSERT_GE(langs.size(), 2);
+  for (auto it = langs.begin(); it != langs.end(); ++it) {
+    if (it.value() == "main_en") continue;
+    SCOPED_TRACE(it.value().toStdString());
+    params.put("LanguageSetting", "main_en");
+    uiState()->language = "main_en";
+    auto p = panel();
+    QStringList listed;
+    const int status = clickInLoop(button(p.get(), "CHANGE"), [&] {
+      whenOpen<MultiOptionDialog>([&](MultiOptionDialog *d) {
+        for (auto *b : d->findChildren<QPushButton *>()) {
+          if (b->isCheckable()) listed << b->text();
+        }
+        button(d, it.key())->click();
+        button(d, "Select")->click();
+      });
+    });
+    EXPECT_EQ(listed, langs.keys()) << "each language by its own name";
+    EXPECT_EQ(status, 18);
+    if (status == 18) clearExitRequest();
+    ASSERT_EQ(params.get("LanguageSetting"), it.value().toStdString());
+    // The restart: the interface comes back in the stored language, with
+    // its writing direction.
+    QTranslator translator;
+    EXPECT_TRUE(installLanguage(translator, QString::fromStdString(params.get("LanguageSetting"))));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), languageLocale(it.value()).textDirection());
+    EXPECT_NE(QCoreApplication::translate("DevicePanel", "Select a language"), "Select a language");
+    QCoreApplication::removeTranslator(&translator);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+  QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(DevicePanelTest, LanguageShownIsMarkedEvenWhenNoneOrAnUnknownOneIsStored) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
+#include "selfdrive/ui/core/translation.h"
 #include "selfdrive/ui/qt/offroad/car_selection.h"
 #include "selfdrive/ui/qt/offroad/settings.h"
 #include "selfdrive/ui/qt/widgets/scrollview.h"
@@ -237,6 +241,67 @@ TEST_F(SettingsWindowTest, PixelsAtFullSize) {
     const QPoint face = b->mapTo(w.get(), QPoint(30, b->height() / 2));
     EXPECT_EQ(pixel(end, face), QColor(colour)) << name;
   }
+}
+
+TEST_F(SettingsWindowTest, RightToLeftTranslationMirrorsTheSidebarAndBack) {
+  // A translations directory with the right-to-left fixture only.
+  TestEnv env;
+  const QString dir = QString::fromStdString(env.tmp_dir()) + "/translations";
+  ASSERT_TRUE(QDir().mkpath(dir));
+  ASSERT_TRUE(QFile::copy(RTL_FIXTURE_QM, dir + "/main_ar.qm"));
+  QFile list(dir + "/languages.json");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write(R"({"العربية": "main_ar"})");
+  list.close();
+  qputenv("LANVIK_TRANSLATIONS_DIR", dir.toUtf8());
+
+  auto placeOf = [](QWidget *top, const QString &text) -> QRect {
+    for (auto *b : top->findChildren<QPushButton *>()) {
+      if (b->isVisible() && b->text() == text) return QRect(b->mapTo(top, QPoint(0, 0)), b->size());
+    }
+    return {};
+  };
+  // Changing the application's direction flips the windows there are: the
+  // left-to-right one is measured and closed first.
+  auto ltr = shown();
+  const QImage left = ltr->grab().toImage();
+  const QStringList names = {"BACK", "Network"};
+  QList<QRect> places;
+  for (const QString &text : names) places << placeOf(ltr.get(), text);
+  ltr.reset();
+  QTranslator arabic;
+  ASSERT_TRUE(installLanguage(arabic, "main_ar"));
+  auto rtl = shown();
+  const QImage right = rtl->grab().toImage();
+  QCoreApplication::removeTranslator(&arabic);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(QLocale::c());
+  qunsetenv("LANVIK_TRANSLATIONS_DIR");
+
+  const int width = left.width();
+  auto mirrored = [width](QRect r) { return QRect(width - r.right() - 1, r.y(), r.width(), r.height()); };
+  // BACK (not translated: the same pixels) at its mirrored place, in the
+  // sidebar on the right; so is a sidebar entry.
+  for (int i = 0; i < names.size(); i++) {
+    SCOPED_TRACE(names[i].toStdString());
+    const QRect at = places[i];
+    ASSERT_FALSE(at.isEmpty());
+    EXPECT_LT(at.right(), 500);
+    EXPECT_EQ(right.copy(mirrored(at)), left.copy(at));
+    EXPECT_NE(right.copy(at), left.copy(at));
+  }
+  // The panels on the left: the panel's black where the sidebar was.
+  EXPECT_EQ(right.pixelColor(QPoint(width - 100, 540)), left.pixelColor(QPoint(100, 540)));
+  EXPECT_EQ(right.pixelColor(QPoint(100, 540)), left.pixelColor(QPoint(width - 100, 540)));
+  EXPECT_NE(left.pixelColor(QPoint(100, 540)), left.pixelColor(QPoint(width - 100, 540)));
+  // The translated entry is drawn (not left out): some of its pixels are light.
+  const QImage device = right.copy(placeOf(rtl.get(), "الجهاز"));
+  ASSERT_FALSE(device.isNull());
+  int light = 0;
+  for (int y = 0; y < device.height(); y++) {
+    for (int x = 0; x < device.width(); x++) light += device.pixelColor(x, y).lightness() > 128;
+  }
+  EXPECT_GT(light, 50);
 }
 
 }  // namespace

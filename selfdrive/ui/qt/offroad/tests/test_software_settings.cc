@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -194,7 +195,8 @@ TEST_F(SoftwarePanelTest, ShowsTheUpdaterKeys) {
       {"checked long ago, microseconds",
        {{"UpdaterState", "idle"}, {"LastUpdateTime", "2020-01-01T10:00:00.123456"}},
        false,
-       "up to date, last checked " + QDate(2020, 1, 1).toString(),
+       // A date in the short form of the language's locale (the default one here).
+       "up to date, last checked " + QLocale().toString(QDate(2020, 1, 1), QLocale::ShortFormat),
        "CHECK",
        true,
        false},

@@ -46,8 +46,7 @@ int main(int argc, char *argv[]) {
   const int width = argc > 2 ? atoi(argv[2]) : 2160;
   QDir().mkpath(out);
   QTranslator translator;
-  loadTranslation(translator, argc > 3 ? argv[3] : "main_en");
-  app.installTranslator(&translator);
+  installLanguage(translator, argc > 3 ? argv[3] : "main_en");
 
   QWidget host;
   host.setFixedSize(width, 1080);

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -173,9 +174,11 @@ TEST_F(Kelvo, OwnerPoints) {
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(points->text(), "0");
   w.replyFinished(R"({"points": 1250})");
-  EXPECT_EQ(points->text(), "1250");
+  // Grouped as the default locale groups digits (the language's, on the device).
+  const QString shown = QLocale().toString(1250);
+  EXPECT_EQ(points->text(), shown);
   for (const char *bad : {"Request timed out", "{", "[1250]"}) w.replyFinished(bad);
-  EXPECT_EQ(points->text(), "1250");
+  EXPECT_EQ(points->text(), shown);
   w.replyFinished(R"({"points": "many"})");
   EXPECT_EQ(points->text(), "0");
   w.replyFinished(R"({"points": 1e40})");

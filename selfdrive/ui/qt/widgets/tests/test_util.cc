@@ -5,12 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include "common/params.h"
 #include "common/testing/test_env.h"
-#include "selfdrive/ui/qt/widgets/util.h"
 #include "selfdrive/ui/core/translation.h"
+#include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
 
@@ -19,14 +20,22 @@ TEST(UiUtil, TimeAgo) {
   const struct {
     qint64 ago;
     QString expected;
-  } cases[] = {{0, "now"},           {59, "now"},           {60, "1 minute(s) ago"}, {3599, "59 minute(s) ago"},
-               {3600, "1 hour(s) ago"}, {86399, "23 hour(s) ago"}, {86400, "1 day(s) ago"}, {604799, "6 day(s) ago"}};
+  } cases[] = {{0, "now"},
+               {59, "now"},
+               {60, "1 minute(s) ago"},
+               {3599, "59 minute(s) ago"},
+               {3600, "1 hour(s) ago"},
+               {86399, "23 hour(s) ago"},
+               {86400, "1 day(s) ago"},
+               {604799, "6 day(s) ago"}};
   for (const auto &c : cases) {
     // Without a translation the plural forms read as in the source.
     EXPECT_EQ(timeAgo(now.addSecs(-c.ago)), c.expected) << c.ago;
   }
   QDateTime old = now.addSecs(-604800);
-  EXPECT_EQ(timeAgo(old), old.date().toString());
+  // Older: the date, in the default locale's short form (the language's,
+  // see test_languages).
+  EXPECT_EQ(timeAgo(old), QLocale().toString(old.date(), QLocale::ShortFormat));
 }
 
 TEST(UiUtil, InterpColor) {
@@ -49,7 +58,7 @@ TEST(UiUtil, RoundedRectWithOversizedRadiiIsAPill) {
   drawRoundedRect(p, QRectF(0, 0, 200, 100), 500, 500, 500, 500);
   p.end();
   EXPECT_EQ(img.pixelColor(100, 50), QColor(Qt::white));
-  EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::black));    // corners cut
+  EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::black));  // corners cut
   EXPECT_EQ(img.pixelColor(197, 97), QColor(Qt::black));
   EXPECT_EQ(img.pixelColor(100, 2), QColor(Qt::white));  // straight top edge
 }

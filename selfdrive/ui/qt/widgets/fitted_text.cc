@@ -1,0 +1,52 @@
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Painting happens on the interface's thread only.
+bool recording = false;
+std::vector<PaintedOverflow> recorded;
+
+// Half a pixel of rounding is not an overflow.
+int pixelsPast(const QRectF &room, const QRectF &used) {
+  const double past = std::max({room.left() - used.left(), used.right() - room.right(), room.top() - used.top(),
+                                used.bottom() - room.bottom(), 0.0});
+  return int(std::ceil(past - 0.5));
+}
+
+QString describe(const QPaintDevice *device) {
+  const auto *w = dynamic_cast<const QWidget *>(device);
+  if (!w) return QStringLiteral("painted");
+  const QString cls = QString::fromLatin1(w->metaObject()->className());
+  return w->objectName().isEmpty() ? cls : cls + "#" + w->objectName();
+}
+
+}  // namespace
+
+void drawFittedText(QPainter &p, const QRectF &rect, int flags, const QString &text) {
+  if (recording && !text.isEmpty()) {
+    const QRectF used = p.boundingRect(rect, flags, text);
+    if (const int px = pixelsPast(rect, used); px > 0) {
+      recorded.push_back({describe(p.device()), text, rect, used, p.font(), px});
+    }
+  }
+  p.drawText(rect, flags, text);
+}
+
+namespace painted_text_fit {
+
+void record(bool on) {
+  recording = on;
+  recorded.clear();
+}
+
+std::vector<PaintedOverflow> take() {
+  std::vector<PaintedOverflow> out;
+  out.swap(recorded);
+  return out;
+}
+
+}  // namespace painted_text_fit

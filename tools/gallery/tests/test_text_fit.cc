@@ -1,0 +1,207 @@
+// The text-fit check catches every kind of text that does not fit, and
+// reports nothing for texts that do, right to left included.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include "selfdrive/ui/qt/widgets/controls.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
+#include "tools/gallery/text_fit_check.h"
+
+namespace {
+
+const QString LONG = "A sentence far too long for the little room it is given here";
+
+// Paints a text by hand in a rectangle of the given size.
+class Painted : public QWidget {
+ public:
+  Painted(QWidget *parent, QRect room, int flags, QString text)
+      : QWidget(parent), room(room), flags(flags), text(std::move(text)) {}
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    QFont f("Inter");
+    f.setPixelSize(40);
+    p.setFont(f);
+    drawFittedText(p, room, flags, text);
+  }
+
+ private:
+  QRect room;
+  int flags;
+  QString text;
+};
+
+QLabel *label(QWidget *host, const QString &text, QRect geometry, bool wrap = false) {
+  auto *l = new QLabel(text, host);
+  l->setStyleSheet("font-size: 40px;");
+  l->setWordWrap(wrap);
+  l->setGeometry(geometry);
+  return l;
+}
+
+QPushButton *button(QWidget *host, const QString &text, QRect geometry) {
+  auto *b = new QPushButton(text, host);
+  b->setStyleSheet("font-size: 40px; padding: 0 30px;");
+  b->setGeometry(geometry);
+  return b;
+}
+
+struct Case {
+  const char *name;
+  std::function<void(QWidget *host)> build;
+  QString caught;  // the kind reported, or nothing
+};
+
+const Case CASES[] = {
+    {"label too narrow",
+     [](QWidget *h) {
+       label(h, LONG, {0, 0, 200, 60});
+     },
+     "label"},
+    {"label that fits",
+     [](QWidget *h) {
+       label(h, "Short", {0, 0, 400, 60});
+     },
+     ""},
+    {"right-aligned label too narrow",
+     [](QWidget *h) {
+       label(h, LONG, {0, 0, 200, 60})->setAlignment(Qt::AlignRight);
+     },
+     "label"},
+    {"label wide enough but cut by its parent",
+     [](QWidget *h) {
+       auto *box = new QWidget(h);
+       box->setGeometry(0, 0, 150, 100);
+       label(box, "Settings and more", {0, 0, 600, 60});
+     },
+     "label"},
+    {"wrapped label too short",
+     [](QWidget *h) {
+       label(h, LONG, {0, 0, 300, 60}, true);
+     },
+     "wrapped label"},
+    {"wrapped label with room",
+     [](QWidget *h) {
+       label(h, LONG, {0, 0, 300, 600}, true);
+     },
+     ""},
+    {"rich text that fits",
+     [](QWidget *h) {
+       label(h, "<b>Bold</b> and <i>plain</i>", {0, 0, 700, 60});
+     },
+     ""},
+    {"eliding label",
+     [](QWidget *h) {
+       auto *l = new ElidedLabel(LONG, h);
+       l->setGeometry(0, 0, 200, 60);
+     },
+     ""},
+    {"button too narrow",
+     [](QWidget *h) {
+       button(h, "CONTINUE ANYWAY", {0, 0, 200, 80});
+     },
+     "button"},
+    {"button text in its padding, still inside it",
+     [](QWidget *h) {
+       button(h, "REVIEW", {0, 0, 190, 80});
+     },
+     ""},
+    {"button that fits",
+     [](QWidget *h) {
+       button(h, "OK", {0, 0, 300, 80});
+     },
+     ""},
+    {"label scrolled out of its view",
+     [](QWidget *h) {
+       auto *area = new QScrollArea(h);
+       area->setGeometry(0, 0, 700, 200);
+       auto *content = new QWidget;
+       content->setFixedSize(600, 1000);
+       label(content, "Far below", {0, 800, 600, 60});
+       area->setWidget(content);
+     },
+     ""},
+    {"painted past its rectangle",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 200, 60}, Qt::AlignCenter, LONG);
+     },
+     "painted"},
+    {"painted wrapped past its bottom",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 300, 60}, Qt::AlignHCenter | Qt::TextWordWrap, LONG);
+     },
+     "painted"},
+    {"painted in room",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 700, 60}, Qt::AlignCenter, "Ready");
+     },
+     ""},
+};
+
+std::vector<TextMisfit> check(const Case &c, Qt::LayoutDirection direction) {
+  QWidget host;
+  host.setLayoutDirection(direction);
+  host.setGeometry(0, 0, 800, 400);
+  c.build(&host);
+  host.show();
+  QApplication::processEvents();
+  return findTextMisfits();
+}
+
+TEST(TextFit, CatchesEveryKindOfMisfitAndNothingThatFits) {
+  for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    for (const Case &c : CASES) {
+      SCOPED_TRACE(std::string(c.name) + (direction == Qt::RightToLeft ? ", right to left" : ""));
+      const std::vector<TextMisfit> found = check(c, direction);
+      if (c.caught.isEmpty()) {
+        for (const TextMisfit &m : found) ADD_FAILURE() << m.what.toStdString() << ": " << m.text.toStdString();
+        continue;
+      }
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0].what, c.caught);
+      EXPECT_GT(found[0].pixels, 0);
+      EXPECT_FALSE(found[0].where.isEmpty());
+    }
+  }
+}
+
+TEST(TextFit, SaysByHowMuch) {
+  QWidget host;
+  host.setGeometry(0, 0, 800, 200);
+  QLabel *l = label(&host, "Measured", {0, 0, 100, 60});
+  l->ensurePolished();  // its style sheet's font
+  // Drawn from the label's left edge: its ink ends 25 px past the right one.
+  const QRect ink = l->fontMetrics().tightBoundingRect("Measured");
+  l->setFixedWidth(ink.right() + 1 - 25);
+  host.show();
+  QApplication::processEvents();
+  const std::vector<TextMisfit> found = findTextMisfits();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NEAR(found[0].pixels, 25, 1);
+  EXPECT_EQ(found[0].text, "Measured");
+}
+
+TEST(TextFit, PaintedTextsAreRecordedOnlyWhileChecking) {
+  QWidget host;
+  host.setGeometry(0, 0, 800, 200);
+  new Painted(&host, {10, 10, 100, 60}, Qt::AlignCenter, LONG);
+  host.show();
+  QApplication::processEvents();
+  host.repaint();
+  EXPECT_TRUE(painted_text_fit::take().empty());
+  EXPECT_EQ(findTextMisfits().size(), 1u);
+  host.repaint();
+  EXPECT_TRUE(painted_text_fit::take().empty()) << "still recording after the check";
+}
+
+}  // namespace
