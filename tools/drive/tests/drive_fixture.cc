@@ -34,25 +34,25 @@ float fixture_value(const std::string &bytes) {
   return -1;
 }
 
-DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &spec) {
+DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &drive) {
   mkdir(dir.c_str(), 0755);
   DriveMeta meta;
   meta.program = "fixture";
-  meta.start_mono_ns = spec.start_mono;
+  meta.start_mono_ns = drive.start_mono;
   meta.start_wall_ns = 1'800'000'000'000'000'000ULL;
-  meta.end_mono_ns = spec.start_mono + uint64_t(spec.seconds * 1e9);
-  meta.segment_seconds = spec.segment_s;
+  meta.end_mono_ns = drive.start_mono + uint64_t(drive.seconds * 1e9);
+  meta.segment_seconds = drive.segment_s;
   meta.services = {"carState", "radarState"};
   const int W = 320, H = 240;
-  if (spec.video) meta.streams.push_back({"road", 3, W, H});
-  const uint64_t seg_ns = uint64_t(spec.segment_s) * 1'000'000'000ULL;
-  const int ticks = int(spec.seconds * 100);
+  if (drive.video) meta.streams.push_back({"road", 3, W, H});
+  const uint64_t seg_ns = uint64_t(drive.segment_s) * 1'000'000'000ULL;
+  const int ticks = int(drive.seconds * 100);
   LogWriter log;
   VideoEncoder *enc = nullptr;
   int seg = -1;
   std::vector<uint8_t> frame(W * H * 3 / 2, 128);
   for (int i = 0; i < ticks; i++) {
-    const uint64_t t = uint64_t(i) * 10'000'000ULL, mono = spec.start_mono + t;
+    const uint64_t t = uint64_t(i) * 10'000'000ULL, mono = drive.start_mono + t;
     if (int(t / seg_ns) != seg) {
       seg = int(t / seg_ns);
       const std::string sdir = dir + "/" + drive_segment_name(seg);
@@ -61,9 +61,9 @@ DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &spec) {
       log.open(sdir + "/rlog.zst");
       video_encoder_close(enc);
       enc = nullptr;
-      if (spec.video) {
+      if (drive.video) {
         VideoEncoderConfig cfg = {W, H, 20, false, nullptr, 0, 0};
-        enc = video_encoder_open(&cfg, (sdir + "/road.mkv").c_str(), nullptr, nullptr, spec.start_mono, nullptr, 0);
+        enc = video_encoder_open(&cfg, (sdir + "/road.mkv").c_str(), nullptr, nullptr, drive.start_mono, nullptr, 0);
       }
     }
     std::string ev = fixture_event("carState", mono, float(i));

@@ -25,7 +25,7 @@ struct FixtureDrive {
   uint64_t start_mono = 1'000'000'000'000ULL;
 };
 // Writes the drive into the new directory dir; its metadata is returned.
-DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &spec);
+DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &drive);
 
 // Waits for done() with an upper bound (a loaded machine is slow, not wrong).
 inline bool wait_for(const std::function<bool()> &done, int timeout_ms = 20000) {

@@ -23,8 +23,8 @@ class PlayerTest : public ::testing::Test {
   std::unique_ptr<SubSocket> car;
   Player player;
 
-  void open(const FixtureDrive &spec, PlayerOptions opt) {
-    make_fixture_drive(dir, spec);
+  void open(const FixtureDrive &drive, PlayerOptions opt) {
+    make_fixture_drive(dir, drive);
     opt.dir = dir;
     std::string error;
     ASSERT_TRUE(player.open(opt, &error)) << error;

@@ -254,7 +254,7 @@ TEST_F(RecordReplay, ARecorderKilledLeavesADriveUpToItsLastSecond) {
 // Damaged drives: each problem is reported once, naming the file (and the
 // position), and everything else still plays.
 TEST_F(RecordReplay, DamageIsReportedOnceAndTheRestPlays) {
-  FixtureDrive spec{4, 2, true};
+  FixtureDrive shape{4, 2, true};
   struct Case {
     const char *what;
     std::function<void(const std::string &)> damage;
@@ -287,7 +287,7 @@ TEST_F(RecordReplay, DamageIsReportedOnceAndTheRestPlays) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     const std::string d = dir + std::to_string(n++);
-    make_fixture_drive(d, spec);
+    make_fixture_drive(d, shape);
     c.damage(d);
     Tool replay({REPLAY, "--speed", "10", d});
     ASSERT_EQ(replay.finish(30000), 0) << replay.err;
