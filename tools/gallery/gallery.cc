@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +64,20 @@ QImage capture(QWidget *over, const QRect &r) {
 void setCaptureHook(std::function<void()> hook) { capture_hook = std::move(hook); }
 
 QString shownText(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
+
+bool parsePanelSizes(const QStringList &texts, std::vector<QSize> *sizes, QString *bad) {
+  static const QRegularExpression form(QRegularExpression::anchoredPattern("(\\d{3,4})x(\\d{3,4})"));
+  for (const QString &text : texts.isEmpty() ? QStringList{"2160x1080", "1920x1080"} : texts) {
+    const QRegularExpressionMatch m = form.match(text);
+    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
+    if (!m.hasMatch() || w < 200 || h < 200 || w > 4000 || h > 4000) {
+      *bad = text;
+      return false;
+    }
+    sizes->emplace_back(w, h);
+  }
+  return true;
+}
 
 void pump(int ms) {
   QElapsedTimer t;

@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tools/demo/camera_feed.h"
 #include "tools/demo/device_params.h"
@@ -29,6 +31,10 @@ void setCaptureHook(std::function<void()> hook);
 // A text as the interface shows it in the gallery's language, for finding
 // the button that shows it.
 QString shownText(const char *context, const char *source);
+
+// Panel sizes given as WxH (200 to 4000 pixels each way); none given: both
+// of the device's panels. False with the text it refused in *bad.
+bool parsePanelSizes(const QStringList &texts, std::vector<QSize> *sizes, QString *bad);
 
 // Renders the interface at moments of the demo drive. It plays the rest of
 // the device in-process: the drive's messages on the bus, its road and

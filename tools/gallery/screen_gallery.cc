@@ -92,14 +92,10 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   std::vector<QSize> sizes;
-  for (const QString &text : parser.isSet("size") ? parser.values("size") : QStringList{"2160x1080", "1920x1080"}) {
-    const QStringList wh = text.split('x');
-    const int w = wh.value(0).toInt(), h = wh.value(1).toInt();
-    if (wh.size() != 2 || w < 200 || h < 200 || w > 4000 || h > 4000) {
-      std::fprintf(stderr, "screen_gallery: bad size \"%s\"\n", qPrintable(text));
-      return 2;
-    }
-    sizes.emplace_back(w, h);
+  QString bad_size;
+  if (!parsePanelSizes(parser.values("size"), &sizes, &bad_size)) {
+    std::fprintf(stderr, "screen_gallery: bad size \"%s\"\n", qPrintable(bad_size));
+    return 2;
   }
   bool scale_ok = false;
   const double scale = parser.value("scale").toDouble(&scale_ok);

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QRegularExpression>
 #include <cstdio>
 #include <string>
 
@@ -109,15 +108,10 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   std::vector<QSize> sizes;
-  for (const QString &text : parser.isSet("size") ? parser.values("size") : QStringList{"2160x1080", "1920x1080"}) {
-    static const QRegularExpression form(QRegularExpression::anchoredPattern("(\\d{3,4})x(\\d{3,4})"));
-    const QRegularExpressionMatch m = form.match(text);
-    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
-    if (!m.hasMatch() || w < 200 || h < 200 || w > 4000 || h > 4000) {
-      std::fprintf(stderr, "text_fit: bad size \"%s\"\n", qPrintable(text));
-      return 2;
-    }
-    sizes.emplace_back(w, h);
+  QString bad_size;
+  if (!parsePanelSizes(parser.values("size"), &sizes, &bad_size)) {
+    std::fprintf(stderr, "text_fit: bad size \"%s\"\n", qPrintable(bad_size));
+    return 2;
   }
   const QString sheets = parser.value("sheets");
   if (!QDir().mkpath(sheets)) {
