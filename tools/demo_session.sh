@@ -7,15 +7,17 @@
 #   LV_UI, LV_DEMO_DRIVE, LV_PARAMS_TOOL, LV_UI_MANAGER, LV_BACKEND_STANDIN
 #   LV_OUT_DIR  where the interface's log (ui.log) and the screenshots go
 #   LV_REPLAY, LV_RECORD  the drive tools, for --replay and --record
+#   LV_BRIDGE  the network bridge, for --follow
 #
 #   demo_session.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]
 #                   [--replay DIR | --record DIR]
+#                   [--follow HOST[:PORT] [--key FILE.key --server-key FILE.pub]]
 #
 # LV_DEMO_CHECK_ARGS=1 only checks the arguments (status 2 when wrong).
 # See tools/run.sh for what the drive shows and what the options do.
 set -euo pipefail
 
-usage="usage: ${LV_DEMO_NAME:-tools/run.sh} [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand] [--replay DIR | --record DIR]"
+usage="usage: ${LV_DEMO_NAME:-tools/run.sh} [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand] [--replay DIR | --record DIR] [--follow HOST[:PORT] [--key FILE.key --server-key FILE.pub]]"
 start=0
 metric=1
 body=()
@@ -23,6 +25,8 @@ new_device=0
 account=(--pair-after 30 --subscribe-after 90)
 replay_dir=""
 record_dir=""
+follow_host=""
+bridge_keys=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --start)
@@ -39,11 +43,23 @@ while [ $# -gt 0 ]; do
       if [ "$1" = --replay ]; then replay_dir=$2; else record_dir=$2; fi
       shift 2
       ;;
+    --follow)
+      [[ "${2:-}" =~ ^[][A-Za-z0-9.:-]+$ ]] || { echo "--follow needs a host (and :PORT)" >&2; echo "$usage" >&2; exit 2; }
+      follow_host=$2
+      shift 2
+      ;;
+    --key | --server-key)
+      [ -n "${2:-}" ] || { echo "$1 needs a file" >&2; echo "$usage" >&2; exit 2; }
+      bridge_keys+=("$1" "$(realpath -m -- "$2")")
+      shift 2
+      ;;
     -h | --help) echo "$usage"; exit 0 ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 if [ -n "$replay_dir" ] && [ -n "$record_dir" ]; then echo "$usage" >&2; exit 2; fi
+if [ -n "$follow_host" ] && [ -n "$replay_dir" ]; then echo "$usage" >&2; exit 2; fi
+if [ ${#bridge_keys[@]} -gt 0 ] && [ -z "$follow_host" ]; then echo "--key and --server-key go with --follow" >&2; exit 2; fi
 [ "${LV_DEMO_CHECK_ARGS:-}" = 1 ] && exit 0
 # The tools run from the interface's directory: make the paths absolute first.
 [ -z "$replay_dir" ] || replay_dir=$(realpath -- "$replay_dir")
@@ -54,6 +70,7 @@ done
 tools=("$LV_UI" "$LV_DEMO_DRIVE" "$LV_PARAMS_TOOL")
 [ -z "$replay_dir" ] || tools+=("${LV_REPLAY:?demo: LV_REPLAY is not set}")
 [ -z "$record_dir" ] || tools+=("${LV_RECORD:?demo: LV_RECORD is not set}")
+[ -z "$follow_host" ] || tools+=("${LV_BRIDGE:?demo: LV_BRIDGE is not set}")
 for p in "${tools[@]}"; do
   [ -x "$p" ] || { echo "demo: $p is missing or not executable" >&2; exit 1; }
 done
@@ -161,18 +178,32 @@ fi
 
 # The drive first: its publishers must exist before the interface
 # subscribes, and its camera server before the road view connects.
-if [ -n "$replay_dir" ]; then
+if [ -n "$follow_host" ]; then
+  # A car computer's drive, through the bridge's laptop end. Its camera
+  # server comes with the car end's first status; the road view waits.
+  "$LV_BRIDGE" follow "$follow_host" "${bridge_keys[@]}" </dev/null &
+  pids+=($!)
+  DEMO_PID=$!
+  echo "run: following $follow_host; the bridge says when the link comes and goes"
+  for _ in $(seq 50); do
+    [ -S "/dev/shm/$LANVIK_PREFIX/visionipc_camerad" ] && break
+    kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the bridge did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+elif [ -n "$replay_dir" ]; then
   "$LV_REPLAY" --loop --start "$start" "$replay_dir" </dev/null &
 else
   "$LV_DEMO_DRIVE" --start "$start" "${body[@]}" &
 fi
-pids+=($!)
-DEMO_PID=$!
-for _ in $(seq 100); do
-  [ -S "/dev/shm/$LANVIK_PREFIX/visionipc_camerad" ] && break
-  kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the drive did not start" >&2; exit 1; }
-  sleep 0.1
-done
+if [ -z "$follow_host" ]; then
+  pids+=($!)
+  DEMO_PID=$!
+  for _ in $(seq 100); do
+    [ -S "/dev/shm/$LANVIK_PREFIX/visionipc_camerad" ] && break
+    kill -0 "$DEMO_PID" 2>/dev/null || { echo "run: the drive did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+fi
 if [ -n "$record_dir" ]; then
   "$LV_RECORD" "$record_dir" </dev/null >/dev/null &
   pids+=($!)

@@ -10,6 +10,7 @@
 #
 #   tools/run.sh [--start SECONDS] [--imperial] [--body] [--new-device] [--pair-by-hand]
 #                [--replay DIR | --record DIR]
+#                [--follow HOST[:PORT] [--key FILE.key --server-key FILE.pub]]
 #
 # --start begins the drive at that point of the script (20 is just before
 # engaging); --imperial shows miles per hour; --body plays a robot body
@@ -20,6 +21,10 @@
 # --replay DIR shows a recorded drive (looping, from --start) instead of the
 # demo; --record DIR records what the demo drive sends into the new drive
 # directory DIR while it runs (closed cleanly when the run ends).
+# --follow HOST shows a car computer's drive instead of the demo: the
+# network bridge's laptop end follows the car end (tools/bridge serve) on
+# HOST; --key and --server-key give the key files a link that is not
+# loopback needs (see "Network bridge" in README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,4 +36,5 @@ export LV_UI="$BUILD_DIR/selfdrive/ui/ui" LV_DEMO_DRIVE="$BUILD_DIR/tools/demo/d
 export LV_PARAMS_TOOL="$BUILD_DIR/tools/params_tool" LV_UI_MANAGER="$PWD/tools/ui_manager.sh"
 export LV_BACKEND_STANDIN="$PWD/tools/backend/backend_standin.py" LV_OUT_DIR="$BUILD_DIR"
 export LV_REPLAY="$BUILD_DIR/tools/replay" LV_RECORD="$BUILD_DIR/tools/record"
+export LV_BRIDGE="$BUILD_DIR/tools/bridge/bridge"
 exec bash tools/demo_session.sh "$@"

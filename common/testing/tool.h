@@ -71,6 +71,22 @@ class Tool {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Collects output while the tool runs until `text` appears in its
+  // standard output or error; false when the time is up or it ended first.
+  bool wait_for_output(const std::string &text, int timeout_ms = 15000) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (out.find(text) == std::string::npos && err.find(text) == std::string::npos) {
+      if (Clock::now() >= deadline) return false;
+      pollfd fds[2] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}};
+      if (::poll(fds, 2, 50) <= 0) continue;
+      const bool out_open = drain(out_fd_, fds[0].revents, &out);
+      const bool err_open = drain(err_fd_, fds[1].revents, &err);
+      if (!out_open && !err_open) return out.find(text) != std::string::npos || err.find(text) != std::string::npos;
+    }
+    return true;
+  }
+
   // Sends a signal to the running tool.
   void signal(int sig) {
     if (pid_ > 0) ::kill(pid_, sig);

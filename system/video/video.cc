@@ -463,3 +463,89 @@ void video_decoder_close(VideoDecoder *dec) {
   av_frame_free(&dec->frame);
   delete dec;
 }
+
+struct VideoPacketDecoder {
+  AVCodecContext *codec = nullptr;
+  AVPacket *packet = nullptr;
+  AVFrame *frame = nullptr;
+  int64_t next_pts = 0;
+  std::map<int64_t, VideoFrameInfo> infos;  // by packet number, until its frame leaves
+};
+
+VideoPacketDecoder *video_packet_decoder_open(bool hevc, char *err, size_t errlen) {
+  if (av_log_get_level() > AV_LOG_FATAL) av_log_set_level(AV_LOG_FATAL);
+  const AVCodec *codec = avcodec_find_decoder(hevc ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
+  if (codec == nullptr) {
+    set_err(err, errlen, hevc ? "no HEVC decoder" : "no H.264 decoder", 0);
+    return nullptr;
+  }
+  auto *dec = new VideoPacketDecoder;
+  dec->codec = avcodec_alloc_context3(codec);
+  dec->packet = av_packet_alloc();
+  dec->frame = av_frame_alloc();
+  if (dec->codec == nullptr || dec->packet == nullptr || dec->frame == nullptr) {
+    set_err(err, errlen, "out of memory", 0);
+    video_packet_decoder_close(dec);
+    return nullptr;
+  }
+  // One packet in, its frame out: nothing held back for reordering.
+  dec->codec->thread_count = 1;
+  dec->codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
+  const int ret = avcodec_open2(dec->codec, codec, nullptr);
+  if (ret < 0) {
+    set_err(err, errlen, "cannot open the decoder", ret);
+    video_packet_decoder_close(dec);
+    return nullptr;
+  }
+  return dec;
+}
+
+int video_packet_decoder_decode(VideoPacketDecoder *dec, const uint8_t *data, size_t size, uint8_t *i420,
+                                size_t capacity, int *width, int *height, VideoFrameInfo *info) {
+  if (dec == nullptr || data == nullptr || size == 0 || size > INT32_MAX) return AVERROR(EINVAL);
+  int ret = av_new_packet(dec->packet, int(size));
+  if (ret < 0) return ret;
+  std::memcpy(dec->packet->data, data, size);
+  dec->packet->pts = dec->next_pts++;
+  VideoFrameInfo fi;
+  if (packet_info(data, size, &fi)) dec->infos[dec->packet->pts] = fi;
+  if (dec->infos.size() > 64) dec->infos.erase(dec->infos.begin());  // frames the decoder never gave out
+  ret = avcodec_send_packet(dec->codec, dec->packet);
+  av_packet_unref(dec->packet);
+  if (ret < 0 && ret != AVERROR(EAGAIN)) return ret;
+  ret = avcodec_receive_frame(dec->codec, dec->frame);
+  if (ret == AVERROR(EAGAIN)) return 0;
+  if (ret < 0) return ret;
+  const AVFrame *f = dec->frame;
+  const int w = f->width, h = f->height;
+  auto it = dec->infos.find(f->pts);
+  const bool has_info = it != dec->infos.end();
+  if (has_info) {
+    fi = it->second;
+    dec->infos.erase(dec->infos.begin(), std::next(it));
+  }
+  if (!has_info || w <= 0 || h <= 0 || w % 2 || h % 2 || f->format != AV_PIX_FMT_YUV420P ||
+      size_t(w) * h * 3 / 2 > capacity) {
+    av_frame_unref(dec->frame);
+    return AVERROR_INVALIDDATA;
+  }
+  uint8_t *dst[3] = {i420, i420 + size_t(w) * h, i420 + size_t(w) * h * 5 / 4};
+  for (int p = 0; p < 3; p++) {
+    const int rows = p == 0 ? h : h / 2, cols = p == 0 ? w : w / 2;
+    for (int r = 0; r < rows; r++)
+      std::memcpy(dst[p] + size_t(r) * cols, f->data[p] + size_t(r) * f->linesize[p], cols);
+  }
+  *width = w;
+  *height = h;
+  if (info != nullptr) *info = fi;
+  av_frame_unref(dec->frame);
+  return 1;
+}
+
+void video_packet_decoder_close(VideoPacketDecoder *dec) {
+  if (dec == nullptr) return;
+  avcodec_free_context(&dec->codec);
+  av_packet_free(&dec->packet);
+  av_frame_free(&dec->frame);
+  delete dec;
+}

@@ -77,5 +77,19 @@ int video_decoder_next(VideoDecoder *dec, uint8_t *i420, VideoFrameInfo *info, i
 int video_decoder_seek(VideoDecoder *dec, int64_t pts_ms);
 void video_decoder_close(VideoDecoder *dec);
 
+struct VideoPacketDecoder;
+
+// Decodes the packets the encoder's callback gives (Annex B, parameter sets
+// at each key frame) one at a time, for a live stream without a container.
+VideoPacketDecoder *video_packet_decoder_open(bool hevc, char *err, size_t errlen);
+// Decodes one packet. Returns 1 with the frame in i420 (at most capacity
+// bytes; *width and *height set), 0 when the packet gave no frame yet, or a
+// negative error code: damaged data, a frame without this project's frame
+// information, an odd size or one larger than capacity. The decoder takes
+// the next key frame after an error.
+int video_packet_decoder_decode(VideoPacketDecoder *dec, const uint8_t *data, size_t size, uint8_t *i420,
+                                size_t capacity, int *width, int *height, VideoFrameInfo *info);
+void video_packet_decoder_close(VideoPacketDecoder *dec);
+
 // Text of an FFmpeg error code.
 const char *video_strerror(int code, char *buf, size_t len);

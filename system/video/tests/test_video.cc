@@ -40,6 +40,7 @@ double psnr(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
 
 struct Packets {
   std::vector<VideoFrameInfo> infos;
+  std::vector<std::vector<uint8_t>> bytes;
   int keys = 0;
   bool first_has_headers = false;
 };
@@ -51,6 +52,7 @@ int on_packet(const VideoPacket *p, void *user) {
     got->first_has_headers = p->size > 5 && p->data[0] == 0 && p->data[1] == 0 && (p->data[4] & 0x1f) == 7;
   }
   got->infos.push_back(p->info);
+  got->bytes.emplace_back(p->data, p->data + p->size);
   got->keys += p->key;
   return 0;
 }
@@ -128,6 +130,40 @@ TEST_P(VideoTest, SeekLandsOnTheFirstFrameAtOrAfterTheTarget) {
   ASSERT_EQ(video_decoder_seek(dec, 60'000), 0);
   EXPECT_EQ(video_decoder_next(dec, out.data(), &info, nullptr), 0);
   video_decoder_close(dec);
+}
+
+// A live stream: packets straight from the callback, one frame out per
+// packet in; damage costs the frames up to the next key frame, no more.
+TEST_P(VideoTest, PacketsDecodeOneFrameEachAndRecoverAtTheNextKeyFrame) {
+  Packets got = encode();
+  ASSERT_EQ(got.bytes.size(), size_t(N));
+  char err[256] = {};
+  VideoPacketDecoder *dec = video_packet_decoder_open(GetParam(), err, sizeof(err));
+  ASSERT_NE(dec, nullptr) << err;
+  std::vector<uint8_t> out(W * H * 3 / 2);
+  VideoFrameInfo info;
+  int w = 0, h = 0;
+  for (int n = 0; n < N; n++) {
+    std::vector<uint8_t> pkt = got.bytes[n];
+    if (n == 5) std::fill(pkt.begin() + pkt.size() / 3, pkt.end(), 0x5a);  // garbage in a P frame
+    const int r = video_packet_decoder_decode(dec, pkt.data(), pkt.size(), out.data(), out.size(), &w, &h, &info);
+    if (n == 5) continue;           // damaged: an error or a damaged picture, never a crash
+    if (n > 5 && n < 20) continue;  // concealed until the next key frame
+    ASSERT_EQ(r, 1) << "frame " << n;
+    EXPECT_EQ(w, W);
+    EXPECT_EQ(h, H);
+    EXPECT_EQ(info.frame_id, info_of(n).frame_id);
+    EXPECT_EQ(info.timestamp_eof, info_of(n).timestamp_eof);
+    EXPECT_GE(psnr(out, picture(n)), 35.0) << "frame " << n;
+  }
+  // A frame larger than the buffer, pure garbage and an empty packet are
+  // refused.
+  EXPECT_LT(
+      video_packet_decoder_decode(dec, got.bytes[20].data(), got.bytes[20].size(), out.data(), 100, &w, &h, &info), 0);
+  const std::vector<uint8_t> junk(5000, 0x17);
+  EXPECT_LE(video_packet_decoder_decode(dec, junk.data(), junk.size(), out.data(), out.size(), &w, &h, &info), 0);
+  EXPECT_LT(video_packet_decoder_decode(dec, junk.data(), 0, out.data(), out.size(), &w, &h, &info), 0);
+  video_packet_decoder_close(dec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, VideoTest, ::testing::Values(false, true),
