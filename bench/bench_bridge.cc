@@ -454,7 +454,7 @@ int main(int argc, char **argv) {
   // What the link could carry: its rate over what each frame took unthrottled.
   double sent_frames = 0, served_frames = 0, frames_a = 0;
   for (auto &[t, ages] : b.ages) {
-    sent_frames += b.span[t];
+    sent_frames += b.span.at(t);
     served_frames += ages.size();
   }
   for (auto &[t, ages] : a.ages) frames_a += ages.size();
@@ -464,7 +464,7 @@ int main(int argc, char **argv) {
       "throttled to %.2f Mbit/s: %.0f%% of the frames delivered (%.0f%% dropped) where the link could carry %.0f%%; "
       "messages %.4f delivered, latency median %.2f ms, p99 %.2f ms; frame age p95 road %.0f ms\n",
       rate * 8 / 1e6, share * 100, (1 - share) * 100, carry * 100, b.delivered, percentile(b.latency_ms, 0.5),
-      percentile(b.latency_ms, 0.99), percentile(b.ages[VISION_STREAM_ROAD], 0.95));
+      percentile(b.latency_ms, 0.99), percentile(b.ages.at(VISION_STREAM_ROAD), 0.95));
   (void)frames_a;
   add_goal("throttled link: frames delivered per frame it could carry", carry > 0 ? share / carry : 0, 0.8, false, "");
   add_goal("throttled link: messages delivered per message sent", b.delivered, 0.999, false, "");

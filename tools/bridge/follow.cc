@@ -136,8 +136,9 @@ bool BridgeFollower::start(const FollowOptions &options, std::string *error) {
   bridge_socket_options(d.dealer, d.opt.host.ipv6);
   // Nothing is queued for a car that is not there: a tap made while the
   // link is down is not delivered seconds later.
-  const int one = 1;
+  const int one = 1, zero = 0;
   zmq_setsockopt(d.dealer, ZMQ_IMMEDIATE, &one, sizeof(one));
+  zmq_setsockopt(d.acks_in, ZMQ_LINGER, &zero, sizeof(zero));
   if (d.opt.secure && !bridge_secure_client(d.dealer, d.opt.pair, d.opt.server_z85, error)) return false;
   BridgeAddress a = d.opt.host;
   if (zmq_bind(d.acks_in, ACKS_ENDPOINT) != 0 || zmq_connect(d.dealer, bridge_endpoint(a).c_str()) != 0) {
@@ -210,6 +211,8 @@ void BridgeFollower::Impl::set_streams(const std::vector<BridgeStream> &list) {
 
 void BridgeFollower::Impl::decode_thread(Decoder *d) {
   void *acks = zmq_socket(zctx, ZMQ_PUSH);
+  const int zero = 0;
+  zmq_setsockopt(acks, ZMQ_LINGER, &zero, sizeof(zero));
   zmq_connect(acks, ACKS_ENDPOINT);
   char err[256] = {};
   VideoPacketDecoder *dec = video_packet_decoder_open(false, err, sizeof(err));

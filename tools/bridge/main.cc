@@ -27,8 +27,18 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void on_signal(int) { g_stop = 1; }
 
+const char USAGE[] =
+    "usage: bridge serve [--bind ADDRESS[:PORT]] [--key FILE.key --allowed-keys FILE] [--services a,b] "
+    "[--camera NAME]\n"
+    "       bridge follow HOST[:PORT] [--key FILE.key --server-key FILE.pub] [--camera NAME]\n"
+    "       bridge keygen NAME\n";
+
 int usage(bool asked = false) {
-  std::fprintf(asked ? stdout : stderr,
+  if (!asked) {
+    std::fprintf(stderr, "%s(bridge --help says more)\n", USAGE);
+    return 2;
+  }
+  std::fprintf(stdout,
                "usage: bridge serve [--bind ADDRESS[:PORT]] [--key FILE.key --allowed-keys FILE] [--services a,b] "
                "[--camera NAME]\n"
                "       bridge follow HOST[:PORT] [--key FILE.key --server-key FILE.pub] [--camera NAME]\n"
@@ -41,7 +51,7 @@ int usage(bool asked = false) {
                "  keygen  makes NAME.key (secret, mode 0600) and NAME.pub; the car end lists the laptops'\n"
                "          .pub lines in its --allowed-keys file, the laptop names the car's .pub in --server-key\n",
                BRIDGE_DEFAULT_PORT);
-  return asked ? 0 : 2;
+  return 0;
 }
 
 int fail(const std::string &what, const std::string &text) {

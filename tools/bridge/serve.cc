@@ -164,7 +164,9 @@ bool BridgeServer::start(const ServeOptions &options, std::string *error) {
   d.router = zmq_socket(d.zctx, ZMQ_ROUTER);
   d.messages_in = zmq_socket(d.zctx, ZMQ_PULL);
   d.frames_in = zmq_socket(d.zctx, ZMQ_PULL);
-  const int one = 1, hwm = 2000, inproc_hwm = 100000;
+  const int one = 1, zero = 0, hwm = 2000, inproc_hwm = 100000;
+  zmq_setsockopt(d.messages_in, ZMQ_LINGER, &zero, sizeof(zero));
+  zmq_setsockopt(d.frames_in, ZMQ_LINGER, &zero, sizeof(zero));
   bridge_socket_options(d.router, d.opt.bind.ipv6);
   zmq_setsockopt(d.router, ZMQ_ROUTER_MANDATORY, &one, sizeof(one));
   zmq_setsockopt(d.router, ZMQ_SNDHWM, &hwm, sizeof(hwm));
@@ -213,8 +215,10 @@ ServeCounters BridgeServer::counters() const {
 
 void BridgeServer::Impl::bus_thread(std::vector<std::string> names) {
   void *out = zmq_socket(zctx, ZMQ_PUSH);
-  const int hwm = 100000;
+  const int hwm = 100000, zero = 0;
   zmq_setsockopt(out, ZMQ_SNDHWM, &hwm, sizeof(hwm));
+  // What is still queued at the end is dropped, not waited for.
+  zmq_setsockopt(out, ZMQ_LINGER, &zero, sizeof(zero));
   zmq_connect(out, MESSAGES_ENDPOINT);
   std::unique_ptr<Context> ctx(Context::create());
   std::unique_ptr<Poller> poller(Poller::create());
@@ -269,6 +273,8 @@ int send_packet(const VideoPacket *p, void *user) {
 
 void BridgeServer::Impl::camera_thread(uint8_t type) {
   void *out = zmq_socket(zctx, ZMQ_PUSH);
+  const int zero = 0;
+  zmq_setsockopt(out, ZMQ_LINGER, &zero, sizeof(zero));
   zmq_connect(out, FRAMES_ENDPOINT);
   VisionIpcClient client(opt.camera_name, VisionStreamType(type), false);
   // By laptop: its encoder and where the encoder's packets go.

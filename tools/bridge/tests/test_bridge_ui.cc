@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +23,8 @@ namespace {
 
 struct Region {
   double mean = 0, stddev = 0;
-  int white = 0;  // pixels of the heads-up display's white text
+  double gray = 0;  // share of asphalt-like pixels: neutral, mid grey
+  int bright = 0;   // pixels of the heads-up display's text (white or coloured)
 };
 
 Region measure(const QImage &img, int x0, int y0, int x1, int y1) {
@@ -36,10 +38,13 @@ Region measure(const QImage &img, int x0, int y0, int x1, int y1) {
       sum += l;
       sum2 += l * l;
       n++;
-      if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235) r.white++;
+      const int hi = std::max({qRed(p), qGreen(p), qBlue(p)}), lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+      if (hi > 200) r.bright++;
+      if (hi - lo < 24 && l > 60 && l < 170) r.gray += 1;
     }
   }
   r.mean = sum / n;
+  r.gray /= n;
   r.stddev = std::sqrt(std::max(0.0, sum2 / n - r.mean * r.mean));
   return r;
 }
@@ -78,17 +83,19 @@ TEST(BridgeUi, TheLaptopInterfaceShowsTheCarsDrive) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         Tool import({"/usr/bin/import", "-window", "root", shot});
         if (import.finish(30000) != 0 || !img.load(QString::fromStdString(shot))) return false;
+        if (keep != nullptr) img.save(keep);
         const int w = img.width(), h = img.height();
-        // The road between the HUD and the bottom; the set and current
-        // speeds at the top middle.
+        // The road between the HUD and the bottom: a picture (not one
+        // colour) and largely asphalt (not a full-screen alert); the
+        // current speed at the top middle, over the sky.
         road = measure(img, w / 4, h * 55 / 100, w * 3 / 4, h * 85 / 100);
         hud = measure(img, w / 2 - 250, 40, w / 2 + 250, 330);
-        return road.stddev > 12 && hud.white > 400;
+        return road.stddev > 12 && road.gray > 0.2 && hud.bright > 400;
       },
       120000);
   if (keep != nullptr) img.save(keep);
-  EXPECT_TRUE(shown) << "road: mean " << road.mean << " stddev " << road.stddev << "; HUD: " << hud.white
-                     << " white pixels\n"
+  EXPECT_TRUE(shown) << "road: mean " << road.mean << " stddev " << road.stddev << " grey " << road.gray
+                     << "; HUD: " << hud.bright << " bright pixels\n"
                      << follow->err;
   ui->signal(SIGTERM);
   ui->finish();
