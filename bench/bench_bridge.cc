@@ -113,7 +113,8 @@ class Relay {
       poll(fds.data(), fds.size(), 2);
       const auto now = Clock::now();
       const double rate = rate_;
-      if (rate > 0) tokens = std::min(rate * 0.02, tokens + rate * std::chrono::duration<double>(now - last).count());
+      // At most 20 ms of the rate in a burst; nothing owed from before.
+      tokens = rate > 0 ? std::min(rate * 0.02, tokens + rate * std::chrono::duration<double>(now - last).count()) : 0;
       last = now;
       if (fds[0].revents & POLLIN) {
         const int l = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -145,7 +146,7 @@ class Relay {
             dead = n <= 0 || write(l, buf.data(), size_t(n)) != n;
             if (n > 0) {
               car_bytes_ += uint64_t(n);
-              tokens -= double(n);
+              if (rate > 0) tokens -= double(n);
             }
           }
         }
@@ -185,6 +186,7 @@ class MessageWatch {
             const double t = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
             std::lock_guard<std::mutex> lk(mutex_);
             seen_[std::hash<std::string_view>()(std::string_view(m->getData(), m->getSize()))] = t;
+            bytes_ += m->getSize() + 6;  // and the record's header
           }
         }
       }
@@ -194,10 +196,12 @@ class MessageWatch {
     stop_ = true;
     thread_.join();
   }
-  std::unordered_map<size_t, double> take() {
+  std::unordered_map<size_t, double> take(uint64_t *bytes = nullptr) {
     std::lock_guard<std::mutex> lk(mutex_);
     std::unordered_map<size_t, double> out;
     out.swap(seen_);
+    if (bytes != nullptr) *bytes = bytes_;
+    bytes_ = 0;
     return out;
   }
 
@@ -207,6 +211,7 @@ class MessageWatch {
   std::vector<std::unique_ptr<SubSocket>> sockets_;
   std::mutex mutex_;
   std::unordered_map<size_t, double> seen_;
+  uint64_t bytes_ = 0;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -256,8 +261,9 @@ class FrameWatch {
 
 struct Stretch {
   double wall = 0, serve_cpu = 0, follow_cpu = 0;
-  uint64_t bytes = 0;
-  double delivered = 0;  // messages
+  uint64_t bytes = 0;          // over the link, car to laptop
+  uint64_t message_bytes = 0;  // of them, the messages' records
+  double delivered = 0;        // messages
   std::vector<double> latency_ms;
   std::map<VisionStreamType, std::vector<double>> ages;
   std::map<VisionStreamType, uint32_t> span;
@@ -280,14 +286,19 @@ Stretch measure(int seconds, pid_t serve, pid_t follow, Relay &relay, MessageWat
   s.follow_cpu = (cpu_seconds(follow) - follow0) / s.wall;
   s.bytes = relay.car_bytes() - bytes0;
   auto sent = car.take();
-  // What was sent in the last half second may still be on its way.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  auto got = laptop.take();
+  uint64_t before = 0;
+  auto got = laptop.take(&before);
+  // What was sent in the last second may still be on its way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  uint64_t late = 0;
+  auto more = laptop.take(&late);
+  s.message_bytes = before;
+  got.insert(more.begin(), more.end());
   double newest = 0;
   for (auto &[h, t] : sent) newest = std::max(newest, t);
   size_t counted = 0, arrived = 0;
   for (auto &[h, t] : sent) {
-    if (t > newest - 0.5) continue;
+    if (t > newest - 1.0) continue;
     counted++;
     auto it = got.find(h);
     if (it == got.end()) continue;
@@ -420,8 +431,11 @@ int main(int argc, char **argv) {
   auto relay = std::make_unique<Relay>(port);
   MessageWatch car_watch(car);
   use_side(laptop);
+  const std::string follow_log = laptop.tmp_dir() + "/follow.log";
+  const int follow_fd = open(follow_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const pid_t follow =
-      spawn({build + "/tools/bridge/bridge", "follow", "127.0.0.1:" + std::to_string(relay->port())}, quiet);
+      spawn({build + "/tools/bridge/bridge", "follow", "127.0.0.1:" + std::to_string(relay->port())}, follow_fd);
+  close(follow_fd);
   MessageWatch laptop_watch(laptop);
   std::map<VisionStreamType, std::unique_ptr<FrameWatch>> frames;
   for (VisionStreamType t : {VISION_STREAM_ROAD, VISION_STREAM_DRIVER})
@@ -445,9 +459,11 @@ int main(int argc, char **argv) {
   add_goal("added message latency, median", percentile(a.latency_ms, 0.5), 10, true, " ms");
   add_goal("added message latency, p99", percentile(a.latency_ms, 0.99), 50, true, " ms");
 
-  // A throttled link: room for the messages and about half the video.
-  const double video_rate = a.bytes / a.wall;
-  const double rate = video_rate * 0.5;
+  // A throttled link: room for the messages and half the video.
+  const double message_rate = a.message_bytes / a.wall;
+  const double video_rate = std::max(1.0, a.bytes / a.wall - message_rate);
+  const double rate = message_rate + video_rate * 0.5;
+  std::printf("of the link: messages %.2f Mbit/s, video %.2f Mbit/s\n", message_rate * 8 / 1e6, video_rate * 8 / 1e6);
   relay->set_rate(rate);
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const Stretch b = measure(std::max(4, seconds * 2 / 3), serve, follow, *relay, car_watch, laptop_watch, frames);
@@ -458,7 +474,7 @@ int main(int argc, char **argv) {
     served_frames += ages.size();
   }
   for (auto &[t, ages] : a.ages) frames_a += ages.size();
-  const double carry = std::min(1.0, rate / video_rate);
+  const double carry = std::min(1.0, (rate - message_rate) / video_rate);
   const double share = sent_frames > 0 ? served_frames / sent_frames : 0;
   std::printf(
       "throttled to %.2f Mbit/s: %.0f%% of the frames delivered (%.0f%% dropped) where the link could carry %.0f%%; "
@@ -489,6 +505,15 @@ int main(int argc, char **argv) {
 
   frames.clear();
   stop(follow);
+  {
+    // The laptop end's own count of what it missed, its last line.
+    std::ifstream log(follow_log);
+    std::string last;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("missed") != std::string::npos) last = line;
+    }
+    std::printf("laptop end: %s\n", last.c_str());
+  }
   stop(serve);
   stop(demo);
   close(quiet);

@@ -232,7 +232,7 @@ void BridgeFollower::Impl::decode_thread(Decoder *d) {
     }
     if (need_key && !item.key) {
       const std::string ack = bridge_ack(d->stream.type, item.seq, true);
-      zmq_send(acks, ack.data(), ack.size(), 0);
+      bridge_send(acks, ack.data(), ack.size(), 0);
       continue;
     }
     int w = 0, h = 0;
@@ -254,7 +254,7 @@ void BridgeFollower::Impl::decode_thread(Decoder *d) {
       malformed++;  // one packet, one frame: anything else is damage
     }
     const std::string ack = bridge_ack(d->stream.type, item.seq, need_key);
-    zmq_send(acks, ack.data(), ack.size(), 0);
+    bridge_send(acks, ack.data(), ack.size(), 0);
   }
   video_packet_decoder_close(dec);
   zmq_close(acks);
@@ -283,7 +283,7 @@ void BridgeFollower::Impl::take_frame(const BridgeRecord &r) {
     // Not a stream served now (its status is on the way): give the credit back.
     if (it != decoders.end()) malformed++;
     const std::string ack = bridge_ack(r.stream, r.seq, true);
-    zmq_send(dealer, ack.data(), ack.size(), ZMQ_DONTWAIT);
+    bridge_send(dealer, ack.data(), ack.size(), ZMQ_DONTWAIT);
     return;
   }
   Decoder *d = it->second.get();
@@ -328,7 +328,7 @@ void BridgeFollower::Impl::send_back() {
       if (!m) break;
       if (m->getSize() > BRIDGE_MAX_MESSAGE) continue;
       const std::string record = bridge_message(uint8_t(index), back_seq[index]++, m->getData(), m->getSize());
-      if (zmq_send(dealer, record.data(), record.size(), ZMQ_DONTWAIT) == int(record.size())) back_channel++;
+      if (bridge_send(dealer, record.data(), record.size(), ZMQ_DONTWAIT)) back_channel++;
     }
   }
 }
@@ -372,13 +372,13 @@ void BridgeFollower::run(const volatile std::sig_atomic_t *stop,
       char ack[16];
       const int n = zmq_recv(d.acks_in, ack, sizeof(ack), ZMQ_DONTWAIT);
       if (n < 0) break;
-      if (n <= int(sizeof(ack))) zmq_send(d.dealer, ack, size_t(n), ZMQ_DONTWAIT);
+      if (n <= int(sizeof(ack))) bridge_send(d.dealer, ack, size_t(n), ZMQ_DONTWAIT);
     }
     d.send_back();
     now = nanos_since_boot();
     if (now - last_hello > 250 * MS) {
       last_hello = now;
-      zmq_send(d.dealer, hello.data(), hello.size(), ZMQ_DONTWAIT);
+      bridge_send(d.dealer, hello.data(), hello.size(), ZMQ_DONTWAIT);
     }
     const bool linked = last_heard != 0 && now - last_heard < LINK_TIMEOUT_NS;
     const bool changed = linked != d.linked;

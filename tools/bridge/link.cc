@@ -4,6 +4,7 @@
 #include <zmq.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,14 @@ std::string bridge_endpoint(const BridgeAddress &a) {
   const std::string host = a.host == "localhost" ? "127.0.0.1" : a.host;
   const std::string port = a.port == 0 ? "*" : std::to_string(a.port);
   return "tcp://" + (a.ipv6 ? "[" + host + "]" : host) + ":" + port;
+}
+
+bool bridge_send(void *socket, const void *data, size_t size, int flags) {
+  for (int i = 0; i < 100; i++) {
+    if (zmq_send(socket, data, size, flags) == int(size)) return true;
+    if (zmq_errno() != EINTR) return false;
+  }
+  return false;
 }
 
 void bridge_socket_options(void *socket, bool ipv6) {

@@ -25,6 +25,11 @@ bool bridge_parse_address(const std::string &text, int default_port, BridgeAddre
 bool bridge_is_loopback(const std::string &host);
 std::string bridge_endpoint(const BridgeAddress &a);
 
+// zmq_send of one part, again when a signal interrupted it (the shared-
+// memory bus wakes its readers with signals), at most 100 times. True
+// when the whole part was queued.
+bool bridge_send(void *socket, const void *data, size_t size, int flags);
+
 // Options both ends set on their socket: no lingering, a size limit on
 // what is received, ZeroMQ heartbeats that notice a dead peer.
 void bridge_socket_options(void *socket, bool ipv6);

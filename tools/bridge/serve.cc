@@ -4,6 +4,7 @@
 #include <zmq.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -41,9 +42,11 @@ const char FRAMES_ENDPOINT[] = "inproc://bridge.serve.frames";
 const uint64_t MS = 1000000ULL;
 // A laptop that sent nothing for this long is gone.
 const uint64_t CLIENT_TIMEOUT_NS = 3000 * MS;
-// Credit that came back for nothing this long is returned (the frames or
-// their acknowledgements were lost), and the video starts afresh.
-const uint64_t CREDIT_TIMEOUT_NS = 1000 * MS;
+// Credit that came back for nothing this long is returned and the video
+// starts afresh. Within a connection nothing is lost, so this is a safety
+// net only: a slow link's acknowledgements take long, and a key frame is
+// the last thing it needs.
+const uint64_t CREDIT_TIMEOUT_NS = 5000 * MS;
 const size_t MAX_CLIENTS = 8;
 const uint8_t STREAM_TYPES[] = {VISION_STREAM_ROAD, VISION_STREAM_DRIVER};
 
@@ -68,7 +71,7 @@ struct Client {
 
 // One ZeroMQ message part, sent or received.
 bool send_part(void *socket, const void *data, size_t size, int flags) {
-  return zmq_send(socket, data, size, flags) == int(size);
+  return bridge_send(socket, data, size, flags);
 }
 
 std::string recv_part(void *socket, bool *more) {
@@ -241,7 +244,7 @@ void BridgeServer::Impl::bus_thread(std::vector<std::string> names) {
         if (m->getSize() > BRIDGE_MAX_MESSAGE) continue;
         auto &[service, seq] = index[sock];
         const std::string record = bridge_message(service, seq++, m->getData(), m->getSize());
-        zmq_send(out, record.data(), record.size(), 0);
+        bridge_send(out, record.data(), record.size(), 0);
         messages++;
       }
     }
@@ -372,11 +375,11 @@ void BridgeServer::Impl::camera_thread(uint8_t type) {
 
 void BridgeServer::Impl::send_to_all(const std::string &record, bool message) {
   for (auto &[id, c] : clients) {
-    if (!send_part(router, id.data(), id.size(), ZMQ_SNDMORE | ZMQ_DONTWAIT)) {
-      if (message) dropped_messages++;
-      continue;
-    }
-    if (!send_part(router, record.data(), record.size(), ZMQ_DONTWAIT) && message) dropped_messages++;
+    const bool sent = send_part(router, id.data(), id.size(), ZMQ_SNDMORE | ZMQ_DONTWAIT) &&
+                      send_part(router, record.data(), record.size(), ZMQ_DONTWAIT);
+    // A full queue drops the message for this laptop; a laptop that has
+    // gone (and is forgotten soon) misses nothing it could count.
+    if (!sent && message && zmq_errno() == EAGAIN) dropped_messages++;
   }
 }
 
