@@ -70,6 +70,7 @@ void install_signals() {
 
 int serve(int argc, char **argv) {
   ServeOptions opt;
+  opt.bind.port = BRIDGE_DEFAULT_PORT;
   std::string key, allowed;
   std::string error;
   for (int i = 2; i < argc; i++) {

@@ -27,8 +27,8 @@
 constexpr int BRIDGE_FRAMES_IN_FLIGHT = 2;
 
 struct ServeOptions {
-  BridgeAddress bind{"127.0.0.1", 0, false};
-  std::vector<std::string> services;  // empty: what the interface subscribes to
+  BridgeAddress bind{"127.0.0.1", 0, false};  // port 0: any free port
+  std::vector<std::string> services;          // empty: what the interface subscribes to
   std::string camera_name = "camerad";
   bool secure = false;
   BridgeKeyPair pair;
