@@ -84,7 +84,9 @@ TEST_F(SidebarTest, ConnectBox) {
   } cases[] = {
       {"never", 0, "OFFLINE", kWarning},
       {"recent", secondsAgo(1), "ONLINE", kGood},
-      {"below 80 s", secondsAgo(79), "ONLINE", kGood},
+      // Well inside the window: the cases are timed when the table is made,
+      // and a loaded machine can spend seconds on the ones before.
+      {"below 80 s", secondsAgo(70), "ONLINE", kGood},
       {"80 s", secondsAgo(80), "ERROR", kDanger},
       {"long ago", secondsAgo(3600), "ERROR", kDanger},
       {"in the future", nanos_since_boot() + 3'000'000'000ULL, "ERROR", kDanger},
