@@ -30,7 +30,7 @@ struct FixtureDrive {
   uint64_t start_mono = 1'000'000'000'000ULL;
   bool controls = false;
   // Paints road frame `id` (I420); unset: grey stripes moving a row a frame.
-  std::function<void(uint32_t id, uint8_t *i420)> paint;
+  std::function<void(uint32_t id, uint8_t *i420)> paint = nullptr;
 };
 // Writes the drive into the new directory dir; its metadata is returned.
 DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &drive);
