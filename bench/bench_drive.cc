@@ -299,9 +299,9 @@ struct LagResult {
 };
 
 // A camera of this process sends 640x480 frames at 20 a second into a ring
-// of 4 buffers, each painted row by row in its own grey; the recorder is
-// held up to max_hold_ms (evenly spread, seeded) before it copies each
-// frame, as a loaded machine holds it. Counts what it recorded, what it
+// of 4 buffers, each painted row by row in its own grey; before one copy in
+// five (seeded) the recorder is held up to max_hold_ms (evenly spread), as
+// a loaded machine holds it. Counts what it recorded, what it
 // dropped and the recorded frames that are not wholly the frame their id
 // names.
 LagResult lagging_recorder(const std::string &dir, int max_hold_ms, double seconds) {
@@ -318,7 +318,7 @@ LagResult lagging_recorder(const std::string &dir, int max_hold_ms, double secon
   opt.camera_name = "benchlag";
   if (max_hold_ms > 0) {
     opt.before_copy = [rng = std::minstd_rand(7), max_hold_ms](uint32_t) mutable {
-      std::this_thread::sleep_for(std::chrono::milliseconds(rng() % (max_hold_ms + 1)));
+      if (rng() % 5 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(rng() % (max_hold_ms + 1)));
     };
   }
   std::string error;
@@ -365,7 +365,7 @@ LagResult lagging_recorder(const std::string &dir, int max_hold_ms, double secon
 void lag(const std::string &tmp) {
   const LagResult base = lagging_recorder(tmp + "/lag0", 0, 4), slow = lagging_recorder(tmp + "/lag300", 300, 4);
   for (const auto &[name, r] : {std::pair<const char *, const LagResult &>{"at its own pace", base},
-                                {"held 0 to 300 ms before each copy", slow}}) {
+                                {"held 0 to 300 ms before one copy in five", slow}}) {
     std::printf(
         "recorder %s: %u frames sent, %llu recorded, %llu dropped (%llu of them came after the camera reused the "
         "buffer), %zu of %zu recorded frames torn or another frame's\n",
