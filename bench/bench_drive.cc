@@ -19,12 +19,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,7 +39,9 @@
 #include "tavlo/log.capnp.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/visionipc/visionipc_client.h"
+#include "tavlo/visionipc/visionipc_server.h"
 #include "tools/drive/player.h"
+#include "tools/drive/recorder.h"
 
 namespace {
 
@@ -113,13 +117,8 @@ bool record(const std::string &build, const std::string &dir, const std::string 
       VisionIpcBufExtra e;
       VisionBuf *buf = road.recv(&e, 100);
       if (buf == nullptr || e.frame_id % 10 != 0 || g_sent.size() >= 40) continue;
-      Picture p{int(buf->width), int(buf->height), {}};
-      p.i420.assign(buf->y, buf->y + buf->width * buf->height * 3 / 2);
-      // The demo paints the next picture into this buffer four frames on
-      // (200 ms): a copy finished well before that is the frame it sent.
-      if (buf->get_frame_id() == e.frame_id && nanos_since_boot() - e.timestamp_eof < 100'000'000ULL) {
-        g_sent[e.frame_id] = std::move(p);
-      }
+      Picture p{int(buf->width), int(buf->height), std::vector<uint8_t>(buf->width * buf->height * 3 / 2)};
+      if (visionbuf_copy_frame(buf, e.frame_id, p.i420.data(), p.i420.size())) g_sent[e.frame_id] = std::move(p);
     }
   });
   const pid_t rec = spawn({build + "/tools/record", dir}, quiet);
@@ -293,6 +292,91 @@ void replay(const std::string &dir, const std::vector<VideoFrameInfo> &recorded_
   add_goal("seek latency, longest", *std::max_element(latencies.begin(), latencies.end()), 300, true, " ms");
 }
 
+struct LagResult {
+  uint32_t sent = 0;
+  RecorderStatus status;
+  size_t decoded = 0, torn = 0;
+};
+
+// A camera of this process sends 640x480 frames at 20 a second into a ring
+// of 4 buffers, each painted row by row in its own grey; before one copy in
+// five (seeded) the recorder is held up to max_hold_ms (evenly spread), as
+// a loaded machine holds it. Counts what it recorded, what it
+// dropped and the recorded frames that are not wholly the frame their id
+// names.
+LagResult lagging_recorder(const std::string &dir, int max_hold_ms, double seconds) {
+  constexpr int W = 640, H = 480;
+  auto grey = [](uint32_t id) { return 16 + int(id * 37 % 220); };
+  LagResult r;
+  VisionIpcServer camera("benchlag");
+  if (!camera.create_buffers(VISION_STREAM_ROAD, 4, false, W, H)) return r;
+  camera.start_listener();
+  Recorder rec;
+  RecorderOptions opt;
+  opt.dir = dir;
+  opt.services = {"carState"};
+  opt.camera_name = "benchlag";
+  if (max_hold_ms > 0) {
+    opt.before_copy = [rng = std::minstd_rand(7), max_hold_ms](uint32_t) mutable {
+      if (rng() % 5 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(rng() % (max_hold_ms + 1)));
+    };
+  }
+  std::string error;
+  if (!rec.start(opt, &error)) {
+    std::fprintf(stderr, "bench_drive: %s\n", error.c_str());
+    return r;
+  }
+  volatile std::sig_atomic_t stop_flag = 0;
+  std::thread run([&] { rec.run(&stop_flag, &error); });
+  // Until the recorder takes frames, then for `seconds`.
+  const auto t0 = Clock::now();
+  Clock::time_point first;
+  for (auto next = Clock::now(); first == Clock::time_point() || seconds_since(first) < seconds;
+       next += std::chrono::milliseconds(50)) {
+    if (first == Clock::time_point() && (rec.status().frames > 0 || seconds_since(t0) > 20)) first = Clock::now();
+    std::this_thread::sleep_until(next);
+    VisionBuf *buf = camera.get_buffer(VISION_STREAM_ROAD);
+    const uint32_t id = ++r.sent;
+    for (int y = 0; y < H; y++) std::memset(buf->y + size_t(y) * W, grey(id), W);
+    std::memset(buf->u, 128, W * H / 2);
+    buf->set_frame_id(id);
+    const uint64_t now = nanos_since_boot();
+    VisionIpcBufExtra extra = {id, now, now};
+    camera.send(buf, &extra);
+  }
+  stop_flag = 1;
+  run.join();
+  r.status = rec.status();
+  VideoDecoder *dec = video_decoder_open((dir + "/000/road.mkv").c_str(), nullptr, 0);
+  if (dec == nullptr) return r;
+  std::vector<uint8_t> frame(W * H * 3 / 2);
+  VideoFrameInfo info;
+  while (video_decoder_next(dec, frame.data(), &info, nullptr) == 1) {
+    r.decoded++;
+    // The top and bottom rows against the grey of the frame's id.
+    r.torn += std::abs(frame[W / 2] - grey(info.frame_id)) > 3 ||
+              std::abs(frame[size_t(H - 1) * W + W / 2] - grey(info.frame_id)) > 3;
+  }
+  video_decoder_close(dec);
+  return r;
+}
+
+// The recorder at its own pace and held up as on a loaded machine.
+void lag(const std::string &tmp) {
+  const LagResult base = lagging_recorder(tmp + "/lag0", 0, 4), slow = lagging_recorder(tmp + "/lag300", 300, 4);
+  for (const auto &[name, r] : {std::pair<const char *, const LagResult &>{"at its own pace", base},
+                                {"held 0 to 300 ms before one copy in five", slow}}) {
+    std::printf(
+        "recorder %s: %u frames sent, %llu recorded, %llu dropped (%llu of them came after the camera reused the "
+        "buffer), %zu of %zu recorded frames torn or another frame's\n",
+        name, r.sent, (unsigned long long)r.status.frames, (unsigned long long)r.status.dropped_frames,
+        (unsigned long long)r.status.overwritten_frames, r.torn, r.decoded);
+  }
+  std::printf("held-up recorder: %.2f of the frames its unslowed run recorded\n",
+              base.status.frames ? double(slow.status.frames) / double(base.status.frames) : 0.0);
+  add_goal("torn or mislabelled frames recorded by a held-up recorder", double(slow.torn), 0, true, "");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -315,6 +399,7 @@ int main(int argc, char **argv) {
   std::vector<VideoFrameInfo> frames;
   fidelity(dir, &frames);
   replay(dir, frames, std::min(20.0, seconds - 2.0));
+  lag(env.tmp_dir());
 
   int rest_argc = int(rest.size());
   run_benchmarks(rest_argc, rest.data());

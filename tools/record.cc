@@ -132,6 +132,10 @@ int main(int argc, char **argv) {
   std::fprintf(stderr, "record: %.1f s, %llu messages (%llu dropped), %llu frames (%llu dropped) in %s\n", st.elapsed,
                (unsigned long long)st.messages, (unsigned long long)st.dropped_messages, (unsigned long long)st.frames,
                (unsigned long long)st.dropped_frames, opt.dir.c_str());
+  if (st.overwritten_frames > 0) {
+    std::fprintf(stderr, "record: %llu of the dropped frames came too late (the camera had reused their buffer)\n",
+                 (unsigned long long)st.overwritten_frames);
+  }
   if (status != 0) std::fprintf(stderr, "record: %s\n", error.c_str());
   return status;
 }

@@ -28,7 +28,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The arguments are checked before the build.
+# The arguments are checked before the build; asking for the usage builds
+# nothing.
+for arg in "$@"; do
+  if [ "$arg" = --help ] || [ "$arg" = -h ]; then exec bash tools/demo_session.sh --help; fi
+done
 LV_DEMO_CHECK_ARGS=1 bash tools/demo_session.sh "$@"
 bash tools/build.sh
 BUILD_DIR=$(cd "${BUILD_DIR:-build}" && pwd)

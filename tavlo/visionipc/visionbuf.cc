@@ -1,5 +1,6 @@
 #include "tavlo/visionipc/visionbuf.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -42,6 +43,16 @@ uint64_t VisionBuf::get_frame_id() {
 }
 
 void VisionBuf::set_frame_id(uint64_t id) { memcpy(frame_id, &id, sizeof(id)); }
+
+bool visionbuf_copy_frame(VisionBuf *buf, uint64_t frame_id, void *dst, size_t n) {
+  if (buf->addr == nullptr || n > buf->len || buf->get_frame_id() != frame_id) return false;
+  // The image is read between two reads of the slot, never before the first
+  // or after the second (the producer marks the slot before it paints).
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  memcpy(dst, buf->addr, n);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  return buf->get_frame_id() == frame_id;
+}
 
 void VisionBuf::clear_local() {
   addr = nullptr;

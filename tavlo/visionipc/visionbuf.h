@@ -90,6 +90,16 @@ static_assert(offsetof(VisionBuf, buf_cl) == 128);
 static_assert(offsetof(VisionBuf, copy_q) == 136);
 static_assert(offsetof(VisionBuf, handle) == 144);
 
+// The frame-id slot of a buffer the server has handed out to be filled
+// (VisionIpcServer::get_buffer) until its producer writes the new frame's id.
+constexpr uint64_t VISIONBUF_FILLING = UINT64_MAX;
+
+// Copies the first n bytes of the image into dst when the buffer holds frame
+// `frame_id` from before the copy to after it. False when the server took
+// the buffer for a later frame first: a reader that lags a whole ring behind
+// would otherwise get another frame, or two frames mixed.
+bool visionbuf_copy_frame(VisionBuf *buf, uint64_t frame_id, void *dst, size_t n);
+
 // Largest frame side a record may describe.
 constexpr size_t VISIONBUF_MAX_SIDE = 16384;
 

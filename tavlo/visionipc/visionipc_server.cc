@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -101,7 +102,12 @@ VisionBuf *VisionIpcServer::get_buffer(VisionStreamType type) {
   auto it = buffers.find(type);
   if (it == buffers.end() || it->second.empty()) return nullptr;
   size_t i = cur_idx.at(type)++;
-  return it->second[i % it->second.size()];
+  VisionBuf *buf = it->second[i % it->second.size()];
+  // Marked before the producer paints over the frame it held, so that a
+  // client still copying that frame sees it go (visionbuf_copy_frame).
+  buf->set_frame_id(VISIONBUF_FILLING);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  return buf;
 }
 
 int VisionIpcServer::send(VisionBuf *buf, VisionIpcBufExtra *extra, bool sync) {

@@ -20,7 +20,9 @@ class VisionIpcServer {
   VisionIpcServer(const VisionIpcServer &) = delete;
   VisionIpcServer &operator=(const VisionIpcServer &) = delete;
 
-  // The buffers of a stream in cyclic order; nullptr when it has none.
+  // The buffers of a stream in cyclic order; nullptr when it has none. The
+  // buffer's frame-id slot reads VISIONBUF_FILLING until the producer sets
+  // the new frame's id.
   VisionBuf *get_buffer(VisionStreamType type);
 
   // YUV buffers are planar 4:2:0 with stride = width; RGB ones are sized by

@@ -138,14 +138,18 @@ int LogWriter::add(const void *data, size_t size, uint64_t mono_ns, uint64_t fra
     frame_start_ = mono_ns;
   }
   errno = 0;
-  int e = compress(data, size, ZSTD_e_continue);
-  if (e == 0 && mono_ns - frame_start_ >= frame_ns) {
-    // An independent frame ends here, on a message boundary, and reaches
-    // the kernel: a killed recorder loses at most the frame in progress.
-    e = compress(nullptr, 0, ZSTD_e_end);
-    frame_open_ = false;
-    if (e == 0 && fflush(file_) != 0) e = errno ? errno : EIO;
-  }
+  const int e = compress(data, size, ZSTD_e_continue);
+  return e != 0 ? e : end_frame_if_due(mono_ns, frame_ns);
+}
+
+int LogWriter::end_frame_if_due(uint64_t mono_ns, uint64_t frame_ns) {
+  if (file_ == nullptr || !frame_open_ || mono_ns - frame_start_ < frame_ns) return 0;
+  // An independent frame ends here, on a message boundary, and reaches the
+  // kernel: a killed recorder loses at most the frame in progress.
+  errno = 0;
+  int e = compress(nullptr, 0, ZSTD_e_end);
+  frame_open_ = false;
+  if (e == 0 && fflush(file_) != 0) e = errno ? errno : EIO;
   return e;
 }
 

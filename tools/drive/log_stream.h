@@ -30,6 +30,10 @@ class LogWriter {
   // an errno value (ENOSPC when the disk is full); after an error the file
   // holds every frame ended before it.
   int add(const void *data, size_t size, uint64_t mono_ns, uint64_t frame_ns = 1'000'000'000ULL);
+  // Ends the current zstd frame when frame_ns or more have passed since it
+  // began, without a message: what came before a quiet spell is readable
+  // within about frame_ns too. Returns 0 or an errno value.
+  int end_frame_if_due(uint64_t mono_ns, uint64_t frame_ns = 1'000'000'000ULL);
   // Ends the frame in progress and closes the file. Returns 0 or an errno value.
   int close();
   bool is_open() const { return file_ != nullptr; }

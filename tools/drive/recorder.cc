@@ -23,7 +23,7 @@
 struct Recorder::Stream {
   const DriveStreamKind *kind;
   std::thread thread;
-  uint64_t dropped = 0;
+  std::atomic<uint64_t> dropped{0};
 };
 
 namespace {
@@ -119,6 +119,7 @@ RecorderStatus Recorder::status() const {
   st.dropped_messages = dropped_messages_;
   st.frames = frames_;
   st.dropped_frames = dropped_frames_;
+  st.overwritten_frames = overwritten_frames_;
   return st;
 }
 
@@ -152,13 +153,24 @@ void Recorder::camera_thread(Stream *s) {
     const uint64_t now = nanos_since_boot();
     const int w = int(buf->width), h = int(buf->height);
     if (buf->rgb || buf->len < size_t(w) * h * 3 / 2) continue;
-    frame.assign(buf->y, buf->y + size_t(w) * h * 3 / 2);
     if (have_last && extra.frame_id > last_id + 1) {
       s->dropped += extra.frame_id - last_id - 1;
       dropped_frames_ += extra.frame_id - last_id - 1;
     }
     have_last = true;
     last_id = extra.frame_id;
+    // Copied at once, as the camera paints the next frames into its few
+    // buffers in turn. A recorder that fell a ring behind (slow encoding, a
+    // busy machine) finds the buffer taken back: that frame is lost and
+    // counted, never recorded under another frame's id or half repainted.
+    frame.resize(size_t(w) * h * 3 / 2);
+    if (opt_.before_copy) opt_.before_copy(extra.frame_id);
+    if (!visionbuf_copy_frame(buf, extra.frame_id, frame.data(), frame.size())) {
+      s->dropped++;
+      dropped_frames_++;
+      overwritten_frames_++;
+      continue;
+    }
 
     const int seg = segment_at(now);
     if (enc != nullptr && (seg != enc_segment || w != width || h != height)) close_encoder();
@@ -267,6 +279,15 @@ int Recorder::run(const volatile std::sig_atomic_t *stop, std::string *error) {
           break;
         }
         messages_++;
+      }
+    }
+    // A bus gone quiet still gets its last messages to the disk.
+    if (log_.is_open() && !stop_) {
+      const int e = log_.end_frame_if_due(nanos_since_boot());
+      if (e != 0) {
+        log_.close();
+        fail(std::string(e == ENOSPC ? "the disk is full" : std::strerror(e)) + ": segment " +
+             drive_segment_name(log_segment) + " ended at " + std::to_string(log_.bytes()) + " bytes");
       }
     }
     if (nanos_since_boot() - last_meta > 5'000'000'000ULL) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +26,9 @@ struct RecorderOptions {
   int segment_seconds = 60;
   std::string preset = "ultrafast";
   int fps = 20;
+  // Test and benchmark seam: runs on a camera thread between a frame's
+  // announcement and its copy, where a busy machine may hold the recorder.
+  std::function<void(uint32_t frame_id)> before_copy;
 };
 
 struct RecorderStatus {
@@ -33,7 +37,8 @@ struct RecorderStatus {
   uint64_t messages = 0;
   uint64_t dropped_messages = 0;
   uint64_t frames = 0;
-  uint64_t dropped_frames = 0;
+  uint64_t dropped_frames = 0;      // never received, or received too late (below)
+  uint64_t overwritten_frames = 0;  // the camera had reused the buffer before it was copied
 };
 
 class Recorder {
@@ -67,7 +72,7 @@ class Recorder {
   std::vector<int> made_segments_;
   std::atomic<bool> stop_{false};
   std::atomic<int> segment_{0};
-  std::atomic<uint64_t> messages_{0}, dropped_messages_{0}, frames_{0}, dropped_frames_{0};
+  std::atomic<uint64_t> messages_{0}, dropped_messages_{0}, frames_{0}, dropped_frames_{0}, overwritten_frames_{0};
   std::vector<std::unique_ptr<Stream>> streams_;
   LogWriter log_;
 };

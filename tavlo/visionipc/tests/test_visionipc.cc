@@ -267,6 +267,29 @@ TEST_F(VisionIpc, ServerHandsOutBuffersInTurn) {
   // Never started: destruction must not wait for a listener.
 }
 
+// A reader that lags a whole ring behind: once the producer takes the
+// buffer back for a later frame, the old frame is no longer handed out,
+// before the new picture is painted or after.
+TEST_F(VisionIpc, AFrameWhoseBufferWasTakenBackIsNotCopied) {
+  VisionIpcServer server("inproc");
+  ASSERT_TRUE(server.create_buffers(VISION_STREAM_ROAD, 2, false, 64, 48));
+  VisionBuf *a = server.get_buffer(VISION_STREAM_ROAD);
+  memset(a->y, 7, a->len);
+  a->set_frame_id(1);
+  std::vector<uint8_t> got(a->len);
+  ASSERT_TRUE(visionbuf_copy_frame(a, 1, got.data(), got.size()));
+  EXPECT_EQ(got, std::vector<uint8_t>(a->len, 7));
+  EXPECT_FALSE(visionbuf_copy_frame(a, 2, got.data(), got.size()));  // another frame
+  EXPECT_FALSE(visionbuf_copy_frame(a, 1, got.data(), a->len + 1));  // past the image
+  server.get_buffer(VISION_STREAM_ROAD)->set_frame_id(2);            // the other buffer
+  EXPECT_TRUE(visionbuf_copy_frame(a, 1, got.data(), got.size()));
+  ASSERT_EQ(server.get_buffer(VISION_STREAM_ROAD), a);  // being painted now
+  EXPECT_FALSE(visionbuf_copy_frame(a, 1, got.data(), got.size()));
+  a->set_frame_id(3);
+  EXPECT_FALSE(visionbuf_copy_frame(a, 1, got.data(), got.size()));
+  EXPECT_TRUE(visionbuf_copy_frame(a, 3, got.data(), got.size()));
+}
+
 // ---- Malformed replies -------------------------------------------------
 
 struct Reply {

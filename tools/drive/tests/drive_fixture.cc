@@ -17,6 +17,10 @@ std::string fixture_event(const std::string &service, uint64_t mono, float value
   event.setLogMonoTime(mono);
   if (service == "carState") {
     event.initCarState().setVEgo(value);
+  } else if (service == "controlsState") {
+    event.initControlsState().setVCruise(value);
+  } else if (service == "quarvexConf") {
+    event.initQuarvexConf().setQxUiSpeed(value != 0);
   } else {
     event.initRadarState().initLeadOne().setDRel(value);
   }
@@ -43,7 +47,8 @@ DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &drive) 
   meta.end_mono_ns = drive.start_mono + uint64_t(drive.seconds * 1e9);
   meta.segment_seconds = drive.segment_s;
   meta.services = {"carState", "radarState"};
-  const int W = 320, H = 240;
+  if (drive.controls) meta.services.insert(meta.services.end(), {"controlsState", "quarvexConf"});
+  const int W = FIXTURE_FRAME_W, H = FIXTURE_FRAME_H;
   if (drive.video) meta.streams.push_back({"road", 3, W, H});
   const uint64_t seg_ns = uint64_t(drive.segment_s) * 1'000'000'000ULL;
   const int ticks = int(drive.seconds * 100);
@@ -68,11 +73,23 @@ DriveMeta make_fixture_drive(const std::string &dir, const FixtureDrive &drive) 
     }
     std::string ev = fixture_event("carState", mono, float(i));
     log.add(ev.data(), ev.size(), mono);
+    if (drive.controls) {
+      ev = fixture_event("controlsState", mono, 88);
+      log.add(ev.data(), ev.size(), mono);
+    }
     if (i % 5 == 0) {
       ev = fixture_event("radarState", mono, float(i));
       log.add(ev.data(), ev.size(), mono);
+      if (drive.controls) {
+        ev = fixture_event("quarvexConf", mono, 1);
+        log.add(ev.data(), ev.size(), mono);
+      }
       if (enc != nullptr) {
-        for (int y = 0; y < H; y++) std::memset(frame.data() + y * W, (y + i) & 0xff, W);
+        if (drive.paint) {
+          drive.paint(uint32_t(i / 5), frame.data());
+        } else {
+          for (int y = 0; y < H; y++) std::memset(frame.data() + y * W, (y + i) & 0xff, W);
+        }
         VideoFrameInfo info = {uint32_t(i / 5), mono - 5'000'000, mono};
         video_encoder_encode(enc, frame.data(), &info);
       }

@@ -163,6 +163,24 @@ TEST_F(LogStreamTest, MessagesThatDoNotDecodeAreCountedNotReturned) {
   EXPECT_NE(r.problems[0].find("impossible message framing"), std::string::npos) << r.problems[0];
 }
 
+// The bus goes quiet after two messages: once a frame's span has passed,
+// they are in the file for a reader while the writer is still open.
+TEST_F(LogStreamTest, AQuietSpellStillEndsTheFrameInProgress) {
+  LogWriter w;
+  const std::string path = env.tmp_dir() + "/quiet.zst";
+  ASSERT_EQ(w.open(path), 0);
+  ASSERT_EQ(w.add(msgs[0].data(), msgs[0].size(), 1000, FRAME), 0);
+  ASSERT_EQ(w.add(msgs[1].data(), msgs[1].size(), 2000, FRAME), 0);
+  ASSERT_EQ(w.end_frame_if_due(1000 + FRAME - 1, FRAME), 0);
+  EXPECT_TRUE(read_log_file(path).messages.empty());  // not due yet
+  ASSERT_EQ(w.end_frame_if_due(1000 + FRAME, FRAME), 0);
+  LogReadResult r = read_log_file(path);
+  ASSERT_EQ(r.messages.size(), 2u);
+  EXPECT_EQ(r.messages[1].bytes, msgs[1]);
+  EXPECT_TRUE(r.problems.empty()) << r.problems[0];
+  EXPECT_EQ(w.close(), 0);
+}
+
 TEST_F(LogStreamTest, WriterRefusesToReplaceAFileAndStopsCleanlyWhenOutOfRoom) {
   LogWriter w;
   EXPECT_EQ(w.open(env.tmp_dir() + "/rlog.zst"), EEXIST);

@@ -98,4 +98,34 @@ TEST_F(PlayerTest, SeekPauseAndLoopLandWhereTheySay) {
   EXPECT_FALSE(player.finished());
 }
 
+// Seeks forward into the next segment while paused and back while playing:
+// the first frame served after each is the first one at or after the target
+// (frames every 50 ms, key frames every second, segments of 2 s).
+TEST_F(PlayerTest, ASeekServesTheFirstFrameAtOrAfterItsTarget) {
+  open({4, 2, true}, {});
+  VisionIpcClient road("camerad", VISION_STREAM_ROAD, false);
+  ASSERT_TRUE(wait_for([&] { return road.connect(false); }));
+  // The id of the next frame below `below` (the ones sent before a seek
+  // back are not), or -1 when none came in time.
+  auto next_frame = [&](uint32_t below = UINT32_MAX, int timeout_ms = 20000) {
+    VisionIpcBufExtra extra = {};
+    const bool got = wait_for([&] { return road.recv(&extra, 100) != nullptr && extra.frame_id < below; }, timeout_ms);
+    return got ? int64_t(extra.frame_id) : -1;
+  };
+  player.play();
+  ASSERT_EQ(next_frame(), 0);
+  player.set_paused(true);
+  while (next_frame(UINT32_MAX, 300) >= 0) {
+  }
+  // Paused, a seek shows the picture at its target, and nothing after it.
+  player.seek_to(3.0);
+  EXPECT_EQ(next_frame(), 60);
+  EXPECT_EQ(next_frame(UINT32_MAX, 300), -1);
+  player.set_paused(false);
+  EXPECT_EQ(next_frame(), 61);
+  player.seek_to(0.52);
+  EXPECT_EQ(next_frame(60), 11);  // at 0.55 s: none lies at 0.52
+  EXPECT_EQ(next_frame(), 12);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "common/timing.h"
 #include "system/video/video.h"
 #include "tavlo/messaging/messaging.h"
+#include "tavlo/messaging/tests/bus_test_util.h"
 #include "tavlo/visionipc/visionipc_client.h"
 #include "tools/drive/log_stream.h"
 #include "tools/drive/tests/drive_fixture.h"
@@ -49,6 +51,7 @@ class Listener {
       while (!stop_) {
         for (SubSocket *sock : poller_->poll(50)) {
           while (std::unique_ptr<Message> m{sock->receive(true)}) {
+            std::lock_guard<std::mutex> lk(mutex_);
             for (auto &[name, s] : sockets_) {
               if (s.get() == sock) got[name].emplace_back(m->getData(), m->getSize());
             }
@@ -78,7 +81,13 @@ class Listener {
     if (camera_.joinable()) camera_.join();
   }
 
-  std::map<std::string, std::vector<std::string>> got;
+  // The newest message of a service taken so far.
+  std::string newest(const std::string &service) {
+    std::lock_guard<std::mutex> lk(mutex_);
+    return got[service].empty() ? "" : got[service].back();
+  }
+
+  std::map<std::string, std::vector<std::string>> got;  // read once stopped
   std::vector<Frame> frames;
   std::atomic<size_t> count{0};
   Clock::time_point first, last;
@@ -87,6 +96,7 @@ class Listener {
   std::unique_ptr<Context> ctx_{Context::create()};
   std::unique_ptr<Poller> poller_{Poller::create()};
   std::map<std::string, std::unique_ptr<SubSocket>> sockets_;
+  std::mutex mutex_;
   std::atomic<bool> stop_{false};
   std::thread bus_, camera_;
 };
@@ -249,6 +259,64 @@ TEST_F(RecordReplay, ARecorderKilledLeavesADriveUpToItsLastSecond) {
   size_t total = 0;
   for (auto &[s, m] : d.messages) total += m.size();
   EXPECT_NE(replay.err.find(std::to_string(total) + " messages"), std::string::npos) << replay.err;
+}
+
+// The same on the socket transport: a drive replayed, recorded from the
+// bus and the camera server, and that recording replayed. The socket
+// transport drops what is sent before a subscriber has connected, so each
+// hop delivers an unbroken run of the messages (to the last one) rather
+// than all of them.
+TEST_F(RecordReplay, RecordsAndReplaysOverZeroMQ) {
+  const std::string source = env.tmp_dir() + "/source";
+  make_fixture_drive(source, {3, 60, true});
+  ReadDrive src = read_drive(source);
+  ZmqPortsLock ports;
+  use_transport(true);
+  struct Restore {
+    ~Restore() { use_transport(false); }
+  } restore;
+
+  {
+    Tool rec({RECORD, dir});
+    ASSERT_TRUE(wait_for([&] { return access((dir + "/meta.json").c_str(), F_OK) == 0; }));
+    Tool replay({REPLAY, source});
+    ASSERT_EQ(replay.finish(30000), 0) << replay.err;
+    // Until the last message is in the log (flushed about every second).
+    EXPECT_TRUE(wait_for([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const auto got = read_drive(dir).messages["carState"];
+      return !got.empty() && got.back() == src.messages.at("carState").back();
+    }));
+    rec.signal(SIGINT);
+    ASSERT_EQ(rec.finish(), 0) << rec.err;
+  }
+  ReadDrive d = read_drive(dir);
+  EXPECT_TRUE(d.problems.empty()) << d.problems[0];
+  for (const char *s : {"carState", "radarState"}) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(d.messages[s].size(), src.messages.at(s).size() / 2);
+    EXPECT_TRUE(is_run_of(d.messages[s], src.messages.at(s)));
+    EXPECT_EQ(d.messages[s].back(), src.messages.at(s).back());
+  }
+  ASSERT_GT(d.frames.size(), src.frames.size() / 2);
+  auto from = std::find(src.frames.begin(), src.frames.end(), d.frames.front());
+  ASSERT_NE(from, src.frames.end());
+  EXPECT_TRUE(std::equal(d.frames.begin(), d.frames.end(), from, src.frames.end()));
+
+  Listener replayed({"carState", "radarState"});
+  Tool replay({REPLAY, "--speed", "2", dir});
+  ASSERT_EQ(replay.finish(30000), 0) << replay.err;
+  EXPECT_TRUE(wait_for([&] { return replayed.newest("carState") == d.messages.at("carState").back(); }));
+  replayed.stop();
+  for (const char *s : {"carState", "radarState"}) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(replayed.got[s].size(), d.messages.at(s).size() / 2);
+    EXPECT_TRUE(is_run_of(replayed.got[s], d.messages.at(s)));
+  }
+  ASSERT_FALSE(replayed.frames.empty());
+  from = std::find(d.frames.begin(), d.frames.end(), replayed.frames.front());
+  ASSERT_NE(from, d.frames.end());
+  EXPECT_TRUE(std::equal(replayed.frames.begin(), replayed.frames.end(), from, d.frames.end()));
 }
 
 // Damaged drives: each problem is reported once, naming the file (and the
