@@ -115,6 +115,11 @@ int VisionIpcServer::send(VisionBuf *buf, VisionIpcBufExtra *extra, bool sync) {
   auto it = buffers.find(buf->type);
   if (it == buffers.end() || buf->idx >= it->second.size() || it->second[buf->idx] != buf) return -1;
 
+  // A producer that does not stamp its frames itself still leaves the slot
+  // naming the frame sent, not the "being filled" mark (readers check it).
+  if (buf->get_frame_id() == VISIONBUF_FILLING) buf->set_frame_id(extra->frame_id);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+
   VisionIpcPacket packet = {};
   packet.server_id = server_id;
   packet.idx = buf->idx;

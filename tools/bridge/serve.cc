@@ -303,7 +303,14 @@ void BridgeServer::Impl::camera_thread(uint8_t type) {
         buf->len < size_t(w) * h * 3 / 2) {
       continue;
     }
-    frame.assign(buf->y, buf->y + size_t(w) * h * 3 / 2);
+    // Copied at once and only while the buffer still holds this frame: a
+    // camera that took the buffer back sends nothing rather than a mixed
+    // picture (the same rule as the recorder's).
+    frame.resize(size_t(w) * h * 3 / 2);
+    if (!visionbuf_copy_frame(buf, extra.frame_id, frame.data(), frame.size())) {
+      dropped_frames++;
+      continue;
+    }
     // Which laptops get this frame: those with credit. The others miss it
     // whole; their encoders never see it.
     std::vector<std::pair<std::string, uint32_t>> targets;

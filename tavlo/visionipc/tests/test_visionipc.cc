@@ -288,6 +288,18 @@ TEST_F(VisionIpc, AFrameWhoseBufferWasTakenBackIsNotCopied) {
   a->set_frame_id(3);
   EXPECT_FALSE(visionbuf_copy_frame(a, 1, got.data(), got.size()));
   EXPECT_TRUE(visionbuf_copy_frame(a, 3, got.data(), got.size()));
+
+  // A producer that never stamps the slot: sending names the frame in it,
+  // and a producer's own stamp is left as it is.
+  VisionBuf *b = server.get_buffer(VISION_STREAM_ROAD);
+  VisionIpcBufExtra extra = {9, 0, 0};
+  server.send(b, &extra);
+  EXPECT_TRUE(visionbuf_copy_frame(b, 9, got.data(), got.size()));
+  VisionBuf *c = server.get_buffer(VISION_STREAM_ROAD);
+  c->set_frame_id(12);
+  extra.frame_id = 11;
+  server.send(c, &extra);
+  EXPECT_EQ(c->get_frame_id(), 12u);
 }
 
 // ---- Malformed replies -------------------------------------------------
