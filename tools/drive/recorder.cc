@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <map>
+#include <vector>
 
 #include "common/timing.h"
 #include "system/video/video.h"
@@ -27,6 +30,17 @@ struct Recorder::Stream {
 };
 
 namespace {
+
+struct CopiedFrame {
+  VisionIpcBufExtra extra = {};
+  uint64_t received_ns = 0;
+  int width = 0, height = 0;
+  std::vector<uint8_t> picture;
+};
+
+// Frames copied but not yet encoded, per stream: 0.4 s at 20 frames a
+// second, about 14 MB for a full road frame.
+constexpr size_t RECORDER_QUEUED_FRAMES = 8;
 
 uint64_t wall_ns() {
   timespec t;
@@ -124,12 +138,81 @@ RecorderStatus Recorder::status() const {
 }
 
 void Recorder::camera_thread(Stream *s) {
-  VisionIpcClient client(opt_.camera_name, VisionStreamType(s->kind->type), false);
+  // Two threads per stream: one takes each frame out of the camera's few
+  // buffers the moment it is announced, the other encodes. A burst of slow
+  // encoding (a busy machine) then costs no frame until the queue between
+  // them is full, where a single thread lost every frame it came late for.
+  std::mutex queue_mutex;
+  std::condition_variable queue_cv;
+  std::deque<CopiedFrame> queue;
+  std::vector<std::vector<uint8_t>> spare;  // pictures reused, not reallocated
+  bool reader_done = false;
+
+  std::thread reader([&] {
+    VisionIpcClient client(opt_.camera_name, VisionStreamType(s->kind->type), false);
+    bool have_last = false;
+    uint32_t last_id = 0;
+    while (!stop_) {
+      // Only a stream the server offers is asked for (asking for another one
+      // is refused), and the list again every half second until it is there.
+      if (!client.connected &&
+          (!VisionIpcClient::getAvailableStreams(opt_.camera_name, false).count(VisionStreamType(s->kind->type)) ||
+           !client.connect(false))) {
+        for (int i = 0; i < 5 && !stop_; i++) usleep(100 * 1000);
+        continue;
+      }
+      VisionIpcBufExtra extra = {};
+      VisionBuf *buf = client.recv(&extra, 100);
+      if (buf == nullptr) continue;
+      const uint64_t now = nanos_since_boot();
+      const int w = int(buf->width), h = int(buf->height);
+      if (buf->rgb || buf->len < size_t(w) * h * 3 / 2) continue;
+      if (have_last && extra.frame_id > last_id + 1) {
+        s->dropped += extra.frame_id - last_id - 1;
+        dropped_frames_ += extra.frame_id - last_id - 1;
+      }
+      have_last = true;
+      last_id = extra.frame_id;
+      std::vector<uint8_t> picture;
+      {
+        std::lock_guard<std::mutex> lk(queue_mutex);
+        if (!spare.empty()) {
+          picture = std::move(spare.back());
+          spare.pop_back();
+        }
+      }
+      // A reader that still fell a ring behind finds the buffer taken back:
+      // that frame is lost and counted, never recorded under another frame's
+      // id or half repainted.
+      picture.resize(size_t(w) * h * 3 / 2);
+      if (opt_.before_copy) opt_.before_copy(extra.frame_id);
+      if (!visionbuf_copy_frame(buf, extra.frame_id, picture.data(), picture.size())) {
+        s->dropped++;
+        dropped_frames_++;
+        overwritten_frames_++;
+        std::lock_guard<std::mutex> lk(queue_mutex);
+        spare.push_back(std::move(picture));
+        continue;
+      }
+      {
+        std::lock_guard<std::mutex> lk(queue_mutex);
+        if (queue.size() >= RECORDER_QUEUED_FRAMES) {
+          s->dropped++;
+          dropped_frames_++;
+          spare.push_back(std::move(picture));
+          continue;
+        }
+        queue.push_back(CopiedFrame{extra, now, w, h, std::move(picture)});
+      }
+      queue_cv.notify_one();
+    }
+    std::lock_guard<std::mutex> lk(queue_mutex);
+    reader_done = true;
+    queue_cv.notify_one();
+  });
+
   VideoEncoder *enc = nullptr;
   int enc_segment = -1, width = 0, height = 0;
-  bool have_last = false;
-  uint32_t last_id = 0;
-  std::vector<uint8_t> frame;
   auto close_encoder = [&] {
     const int ret = video_encoder_close(enc);
     enc = nullptr;
@@ -138,39 +221,24 @@ void Recorder::camera_thread(Stream *s) {
       fail(std::string("closing the ") + s->kind->name + " video failed: " + video_strerror(ret, buf, sizeof(buf)));
     }
   };
-  while (!stop_) {
-    // Only a stream the server offers is asked for (asking for another one
-    // is refused), and the list again every half second until it is there.
-    if (!client.connected &&
-        (!VisionIpcClient::getAvailableStreams(opt_.camera_name, false).count(VisionStreamType(s->kind->type)) ||
-         !client.connect(false))) {
-      for (int i = 0; i < 5 && !stop_; i++) usleep(100 * 1000);
-      continue;
+  CopiedFrame f;
+  auto recycle = [&] {
+    std::lock_guard<std::mutex> lk(queue_mutex);
+    spare.push_back(std::move(f.picture));
+  };
+  while (true) {
+    {
+      // What was copied before a stop is still written.
+      std::unique_lock<std::mutex> lk(queue_mutex);
+      queue_cv.wait(lk, [&] { return !queue.empty() || reader_done; });
+      if (queue.empty()) break;
+      f = std::move(queue.front());
+      queue.pop_front();
     }
-    VisionIpcBufExtra extra = {};
-    VisionBuf *buf = client.recv(&extra, 100);
-    if (buf == nullptr) continue;
-    const uint64_t now = nanos_since_boot();
-    const int w = int(buf->width), h = int(buf->height);
-    if (buf->rgb || buf->len < size_t(w) * h * 3 / 2) continue;
-    if (have_last && extra.frame_id > last_id + 1) {
-      s->dropped += extra.frame_id - last_id - 1;
-      dropped_frames_ += extra.frame_id - last_id - 1;
-    }
-    have_last = true;
-    last_id = extra.frame_id;
-    // Copied at once, as the camera paints the next frames into its few
-    // buffers in turn. A recorder that fell a ring behind (slow encoding, a
-    // busy machine) finds the buffer taken back: that frame is lost and
-    // counted, never recorded under another frame's id or half repainted.
-    frame.resize(size_t(w) * h * 3 / 2);
-    if (opt_.before_copy) opt_.before_copy(extra.frame_id);
-    if (!visionbuf_copy_frame(buf, extra.frame_id, frame.data(), frame.size())) {
-      s->dropped++;
-      dropped_frames_++;
-      overwritten_frames_++;
-      continue;
-    }
+    const VisionIpcBufExtra &extra = f.extra;
+    const uint64_t now = f.received_ns;
+    const int w = f.width, h = f.height;
+    const std::vector<uint8_t> &frame = f.picture;
 
     const int seg = segment_at(now);
     if (enc != nullptr && (seg != enc_segment || w != width || h != height)) close_encoder();
@@ -181,7 +249,10 @@ void Recorder::camera_thread(Stream *s) {
       char err[256] = {};
       // A second file for the same segment (the camera changed its size)
       // would replace the first: keep the first, drop these frames.
-      if (access(path.c_str(), F_OK) == 0) continue;
+      if (access(path.c_str(), F_OK) == 0) {
+        recycle();
+        continue;
+      }
       enc = video_encoder_open(&cfg, path.c_str(), nullptr, nullptr, meta_.start_mono_ns, err, sizeof(err));
       if (enc == nullptr) {
         fail(path + ": " + err);
@@ -212,7 +283,11 @@ void Recorder::camera_thread(Stream *s) {
       break;
     }
     frames_++;
+    recycle();
   }
+  // A failure above leaves the loop with frames still queued; stop_ is set
+  // then, so the reader ends too.
+  reader.join();
   close_encoder();
 }
 
