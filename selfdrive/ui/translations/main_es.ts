@@ -464,8 +464,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>¡Se necesita al menos %n carácter!</numerusform>
-            <numerusform>¡Se necesitan al menos %n caracteres!</numerusform>
+            <numerusform>¡Mínimo %n carácter!</numerusform>
+            <numerusform>¡Mínimo %n caracteres!</numerusform>
         </translation>
     </message>
 </context>

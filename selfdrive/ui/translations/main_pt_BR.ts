@@ -464,8 +464,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>É preciso pelo menos %n caractere!</numerusform>
-            <numerusform>É preciso pelo menos %n caracteres!</numerusform>
+            <numerusform>Mínimo de %n caractere!</numerusform>
+            <numerusform>Mínimo de %n caracteres!</numerusform>
         </translation>
     </message>
 </context>
