@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "common/params.h"
 #include "selfdrive/ui/core/api.h"
@@ -50,18 +52,63 @@
 
 namespace {
 std::function<void()> capture_hook;
+bool take_pictures = true;
 }  // namespace
 
 QImage capture(QWidget *over, const QRect &r) {
-  const QImage image = (r.isEmpty() ? over->screen()->grabWindow(over->winId())
-                                    : over->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()))
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
+  QImage image;
+  if (take_pictures) {
+    image = (r.isEmpty() ? over->screen()->grabWindow(over->winId())
+                         : over->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+  } else {
+    // Painted from here on: the hook repaints what it checks.
+    for (QWidget *w : QApplication::topLevelWidgets()) w->setUpdatesEnabled(true);
+  }
   if (capture_hook) capture_hook();
   return image;
 }
 
 void setCaptureHook(std::function<void()> hook) { capture_hook = std::move(hook); }
+
+void setPictures(bool on) { take_pictures = on; }
+
+bool pictures() { return take_pictures; }
+
+void settle(int ms) {
+  if (take_pictures) {
+    pump(ms);
+    return;
+  }
+  // Twice: what the first round's events post in turn.
+  for (int i = 0; i < 2; i++) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void showScreen(QWidget *window) {
+  window->show();
+  if (!take_pictures) window->setUpdatesEnabled(false);
+}
+
+void whenDialogOpens(QObject *context, std::function<void(QWidget *dialog)> f) {
+  auto *poll = new QTimer(context);
+  auto *waited = new QElapsedTimer;
+  waited->start();
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, f = std::move(f)] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog && waited->elapsed() < 10000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete waited;
+    f(dialog);
+  });
+  poll->start();
+}
 
 QString shownText(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
 
@@ -258,14 +305,15 @@ struct WifiStandIn {
   }
 };
 
-// Opens the network panel; for the Wi-Fi list also its dialog, pictured
+// Opens the network panel; for the Wi-Fi list also its dialog, pictured (no
+// picture when it did not open)
 // from inside the dialog's own loop.
-QImage open_network(MainWindow *window, Screen::Action action) {
+std::optional<QImage> open_network(MainWindow *window, Screen::Action action) {
   if (HardwarePC *pc = HardwareDovra::pc()) pc->set_ip_address("192.0.2.7");
   emit window->home()->openSettings();
-  pump(100);
+  settle(100);
   click_button(window, shownText("SettingsWindow", "Network"));
-  pump(300);
+  settle(300);
   if (action != Screen::WIFI) return {};
   auto *panel = window->findChild<TevoNetworkPanel *>();
   NetworkManagerClient *nm = panel ? panel->networkManager() : nullptr;
@@ -276,14 +324,13 @@ QImage open_network(MainWindow *window, Screen::Action action) {
     fprintf(stderr, "screen_gallery: no Wi-Fi networks listed\n");
     return {};
   }
-  QImage image;
-  QTimer::singleShot(300, window, [&] {
-    QWidget *dialog = QApplication::activeModalWidget();
+  std::optional<QImage> image;
+  whenDialogOpens(window, [&](QWidget *dialog) {
     if (!dialog) {
       fprintf(stderr, "screen_gallery: the Wi-Fi list did not open\n");
       return;
     }
-    pump(500);
+    settle(800);
     const QRect r = dialog->frameGeometry();
     image = capture(dialog, r);
     dialog->close();
@@ -417,20 +464,27 @@ QImage qx_reboot_prompt(QWidget *top, QWidget *panel) {
     fprintf(stderr, "screen_gallery: no Driver Monitor switch\n");
     return image;
   }
-  QTimer::singleShot(400, top, [&] {
-    QWidget *dialog = QApplication::activeModalWidget();
+  whenDialogOpens(top, [&](QWidget *dialog) {
     if (!dialog) {
       fprintf(stderr, "screen_gallery: no reboot question\n");
       return;
     }
-    pump(300);
+    settle(700);
     image = capture(top, top->frameGeometry());
     dialog->close();
   });
+  // A release while the knob still slides to the stored state is ignored.
+  if (auto *slide = toggle->findChild<QPropertyAnimation *>()) {
+    QElapsedTimer t;
+    t.start();
+    while (slide->state() == QAbstractAnimation::Running && t.elapsed() < 5000) pump(10);
+  }
   const QPoint c = toggle->rect().center();
   QMouseEvent release(QEvent::MouseButtonRelease, c, toggle->mapToGlobal(c), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(toggle, &release);
+  // The question opens once the release is delivered (a queued call).
+  settle(50);
   return image;
 }
 
@@ -512,7 +566,7 @@ void Gallery::settle_cameras(QWidget *top, const DemoDrive &drive, const FeedOpt
 }
 
 QImage Gallery::grab(QWidget *top) {
-  pump(100);
+  settle(100);
   return capture(top);
 }
 
@@ -553,16 +607,20 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     wifi = std::make_unique<WifiStandIn>();
     if (!wifi->start()) fprintf(stderr, "screen_gallery: the NetworkManager stand-in did not start\n");
   }
-  QImage network_image;
+  std::optional<QImage> network_image;
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
-  window->show();
+  showScreen(window.get());
   QWidget *shown = window.get();
 
   // Every screen starts from the parked car, whatever the one before it
   // showed; then the screen's moment, long enough for every refresh.
-  for (int i = 0; i < 3; i++) step(parked, opt, false);
+  // A body is parked too: a window made after a drive must see it stop,
+  // or it never hears that it starts (and stays on the offroad home).
+  FeedOptions parked_opt = opt;
+  parked_opt.body = false;
+  for (int i = 0; i < 3; i++) step(parked, parked_opt, false);
   for (int i = 0; i < SETTLE_TICKS; i++) step(drive, opt, false);
 
   HomeWindow *home = window->home();
@@ -595,19 +653,19 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       break;
     case Screen::SETTINGS_CALIBRATION:
       emit home->openSettings();
-      pump(50);
+      settle(50);
       open_description(window.get(), shownText("DevicePanel", "RESET"));
       break;
     case Screen::SETTINGS_END:
       emit home->openSettings();
-      pump(50);
+      settle(50);
       for (ScrollView *view : window->findChildren<ScrollView *>()) {
         if (view->isVisible()) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
       }
       break;
     case Screen::LANGUAGE:
       emit home->openSettings();
-      pump(50);
+      settle(50);
       return render_dialog(window.get(), shownText("DevicePanel", "CHANGE"));
     case Screen::DRIVER_VIEW:
     case Screen::DRIVER_VIEW_RHD:
@@ -621,11 +679,11 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::BODY_RECORDING:
       break;
     case Screen::TERMS_READ:
-      pump(100);
+      settle(100);
       read_terms(shown);
       break;
     case Screen::DECLINE:
-      pump(100);
+      settle(100);
       click_button(shown, shownText("TermsPage", "Decline"));
       break;
     case Screen::TRAINING:
@@ -637,7 +695,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
     case Screen::SETTINGS_PANEL_DE:
     case Screen::QX_REBOOT_PROMPT: {
       emit home->openSettings(screen.step);
-      pump(300);
+      settle(300);
       QWidget *panel = window->settings()->panel(screen.step);
       QScrollArea *area = panel ? scroll_of(panel) : nullptr;
       if (area && screen.action == Screen::SETTINGS_PANEL_END) {
@@ -648,7 +706,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (panel && screen.action == Screen::QX_REBOOT_PROMPT) {
         QImage image = qx_reboot_prompt(shown, panel);
         window.reset();
-        pump(50);
+        settle(50);
         return image;
       }
       break;
@@ -669,7 +727,7 @@ QImage Gallery::render(const Screen &screen, QSize size) {
         popup->setGeometry(shown->geometry());
         popup->show();
         shown = popup;
-        pump(100);
+        settle(100);
       }
     }
   }
@@ -678,12 +736,15 @@ QImage Gallery::render(const Screen &screen, QSize size) {
   if (BodyWindow *body = window->findChild<BodyWindow *>(); body && opt.body) {
     // The battery filter settled on this moment's level, the logger's
     // state confirmed after a tap, and the face on its first frame.
-    for (int i = 0; i < BODY_SETTLE_TICKS; i++) step(drive, opt, false);
+    // Without pictures only the face counts: the gauge and the button
+    // show their state in pixels only.
+    const int ticks = pictures() ? BODY_SETTLE_TICKS : 2;
+    for (int i = 0; i < ticks; i++) step(drive, opt, false);
     if (screen.action == Screen::BODY_RECORDING) {
       body->btn->click();
       // The process manager starts the logger as the parameter asks.
       opt.logging_disabled = Params().getBool("DisableLogging");
-      pump(600);
+      settle(600);
       for (int i = 0; i < 2; i++) step(drive, opt, false);
     }
     if (QMovie *face = body->currentMovie()) {
@@ -693,14 +754,16 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       fprintf(stderr, "screen_gallery: %s: the body shows no face\n", screen.name);
     }
   }
-  if (screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
+  // The texts do not wait for pictures: camera frames and blinking bars
+  // are pixels.
+  if (pictures() && screen.action != Screen::DRIVER_VIEW_STARTING) settle_cameras(shown, drive, opt);
   // Everything painted once more with the final state, synchronously.
   shown->repaint();
-  pump(50);
+  settle(50);
   const DriveState &st = drive.state();
   const bool left_bars = st.left_blinker || st.left_blindspot;
   const bool right_bars = st.right_blinker || st.right_blindspot;
-  if (left_bars || right_bars) {
+  if (pictures() && (left_bars || right_bars)) {
     opt.blinkers = true;
     step(drive, opt, false);
     pump(50);
@@ -712,9 +775,9 @@ QImage Gallery::render(const Screen &screen, QSize size) {
       if (!lit()) fprintf(stderr, "screen_gallery: %s: the edge bars never lit together\n", screen.name);
     }
   }
-  QImage image = network_image.isNull() ? grab(shown) : network_image;
+  QImage image = network_image ? *network_image : grab(shown);
   window.reset();
-  pump(50);
+  settle(50);
   return image;
 }
 
@@ -722,18 +785,17 @@ QImage Gallery::render_dialog(QWidget *top, const QString &button) {
   // The dialog runs its own event loop: pictured and closed from inside it.
   // It is a window of its own over the top one: taken from the screen.
   QImage image;
-  QTimer::singleShot(300, top, [&] {
-    QWidget *dialog = QApplication::activeModalWidget();
+  whenDialogOpens(top, [&](QWidget *dialog) {
     if (!dialog) {
       fprintf(stderr, "screen_gallery: %s opened no dialog\n", qPrintable(button));
       return;
     }
-    pump(200);
+    settle(500);
     image = capture(top, top->frameGeometry());
     dialog->close();
   });
   click_button(top, button);
-  pump(50);
+  settle(50);
   return image;
 }
 
@@ -752,16 +814,16 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   ControlsPage page;
   page.setFixedSize(size);
   page.move(0, 0);
-  page.show();
-  pump(300);
+  showScreen(&page);
+  settle(300);
   if (screen.action == Screen::CONTROLS_MID || screen.action == Screen::CONTROLS_END) {
     QScrollBar *bar = page.scroll->verticalScrollBar();
     bar->setValue(screen.action == Screen::CONTROLS_END ? bar->maximum() : bar->maximum() / 2);
-    pump(100);
+    settle(100);
   }
   // Taken from the screen: a dialog is a window of its own over the page.
   auto shoot = [&] {
-    pump(100);
+    settle(100);
     return capture(&page, page.frameGeometry());
   };
   if (screen.action != Screen::DIALOG) return shoot();
@@ -769,19 +831,19 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
   // The dialog runs its own event loop: staged, pictured and closed from
   // inside it. A typed secret character stays visible for 1.5 s.
   QImage image;
-  QTimer::singleShot(300, &page, [&] {
-    QWidget *dialog = QApplication::activeModalWidget();
+  whenDialogOpens(&page, [&](QWidget *dialog) {
     if (!dialog) {
       fprintf(stderr, "screen_gallery: %s opened no dialog\n", screen.name);
       return;
     }
+    settle(300);
     ControlsPage::stage(screen.name, dialog);
-    pump(1700);
+    settle(1700);
     // The mask timer of a loaded machine can come late: wait for the mask
     // itself, so two runs show the same picture.
     QElapsedTimer masking;
     masking.start();
-    while (!secretsMasked(dialog) && masking.elapsed() < 10000) pump(50);
+    while (pictures() && !secretsMasked(dialog) && masking.elapsed() < 10000) pump(50);
     // A dialog covers exactly the window it was opened from.
     if (dialog->frameGeometry() != page.frameGeometry()) {
       fprintf(stderr, "screen_gallery: %s: the dialog is at %d,%d %dx%d, not over the page\n", screen.name, dialog->x(),
@@ -792,6 +854,6 @@ QImage Gallery::render_controls(const Screen &screen, QSize size) {
     dialog->close();
   });
   page.open(screen.name);
-  pump(50);
+  settle(50);
   return image;
 }

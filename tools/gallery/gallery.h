@@ -28,6 +28,23 @@ void pump(int ms);
 QImage capture(QWidget *over, const QRect &r = {});
 void setCaptureHook(std::function<void()> hook);
 
+// Whether screens are pictured (the default). Without pictures (the
+// text-fit check without sheets) each screen is staged as before and the
+// capture hook runs at the same moment, but nothing is painted until then,
+// nothing waits for what only the pixels show (camera frames, animations, a
+// typed secret's mask) and capture() returns a null image.
+void setPictures(bool on);
+bool pictures();
+// A wait for what the picture shows: the event loop for ms with pictures;
+// without them only what is already posted (layouts, queued calls).
+void settle(int ms);
+// Shows a screen's window; without pictures it paints only when checked.
+void showScreen(QWidget *window);
+// Calls f from inside the event loop of the modal dialog once one is open
+// (nullptr when none opens within 10 s): a dialog's exec() returns only
+// when it is closed.
+void whenDialogOpens(QObject *context, std::function<void(QWidget *dialog)> f);
+
 // A text as the interface shows it in the gallery's language, for finding
 // the button that shows it.
 QString shownText(const char *context, const char *source);

@@ -31,7 +31,7 @@ namespace {
 
 // What the screen's window (and any dialog over it) shows.
 QImage shoot(QWidget *window) {
-  pump(150);
+  settle(150);
   return capture(window, window->frameGeometry());
 }
 
@@ -87,8 +87,8 @@ QImage render_ssh(QSize size) {
   }
   layout->addStretch();
   page->move(0, 0);
-  page->show();
-  pump(500);  // the switch's knob travels to its place
+  showScreen(page.get());
+  settle(500);  // the switch's knob travels to its place
   QImage image = shoot(page.get());
   params.remove("GithubUsername");
   params.remove("GithubSshKeys");
@@ -117,29 +117,29 @@ QImage render_qx_ui(const Screen &screen, QSize size) {
   auto window = std::make_unique<MainWindow>();
   window->setFixedSize(size);
   window->move(0, 0);
-  window->show();
+  showScreen(window.get());
   for (int i = 0; i < 3; i++) QMetaObject::invokeMethod(uiState(), "update", Qt::DirectConnection);
   emit window->home()->openSettings();
-  pump(100);
+  settle(100);
   SettingsWindow *settings = window->settings();
   settings->setCurrentPanel(screen.step);
-  pump(200);
+  settle(200);
   QWidget *panel = settings->panel(screen.step);
   auto *scroll = panel ? qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget()) : nullptr;
   if (scroll && screen.action == Screen::QX_PANEL_END) {
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    pump(100);
+    settle(100);
   }
   if (screen.action != Screen::QX_REGION_DIALOG) return shoot(window.get());
 
   // The dialog runs its own loop: pictured and closed from inside it.
   QImage image;
-  QTimer::singleShot(300, window.get(), [&] {
-    QWidget *dialog = QApplication::activeModalWidget();
+  whenDialogOpens(window.get(), [&](QWidget *dialog) {
     if (!dialog) {
       fprintf(stderr, "screen_gallery: %s opened no dialog\n", screen.name);
       return;
     }
+    settle(300);
     image = shoot(window.get());
     dialog->close();
   });
@@ -149,7 +149,7 @@ QImage render_qx_ui(const Screen &screen, QSize size) {
       break;
     }
   }
-  pump(50);
+  settle(50);
   QCoreApplication::removeTranslator(&translator);
   return image;
 }

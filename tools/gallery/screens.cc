@@ -81,7 +81,8 @@ const std::vector<Screen> SCREENS = {
     {"settings_qx_cars_end", "QX - Cars at its end: Honda and Mazda", 0, Screen::QX_PANEL_END, 8},
     {"settings_qx_maps", "QX - Maps: MapD on, no region chosen yet", 0, Screen::QX_PANEL, 9},
     {"settings_qx_maps_region", "QX - Maps: MapD with a region, the update row", 0, Screen::QX_PANEL_END, 9},
-    {"settings_qx_maps_region_dialog", "QX - Maps: choosing the region, the stored one checked", 0, Screen::QX_REGION_DIALOG, 9},
+    {"settings_qx_maps_region_dialog", "QX - Maps: choosing the region, the stored one checked", 0,
+     Screen::QX_REGION_DIALOG, 9},
     {"settings_qx_maps_de", "QX - Maps in German, with a region", 0, Screen::QX_PANEL_END, 9},
     {"ssh_keys", "The SSH rows: off without keys, on with a user's keys", 0, Screen::SSH_KEYS},
     // The general and controls tuning panels (stack positions 5 and 6).
@@ -90,8 +91,7 @@ const std::vector<Screen> SCREENS = {
     {"settings_qx_general_de", "QX - General in German", 174, Screen::SETTINGS_PANEL_DE, 5},
     {"settings_qx_reboot_prompt", "QX - General: Driver Monitor flipped, reboot?", 174, Screen::QX_REBOOT_PROMPT, 5},
     {"settings_qx_controls", "QX - Controls: lateral, every group open", 174, Screen::SETTINGS_PANEL, 6},
-    {"settings_qx_controls_mid", "QX - Controls: the nested offsets, lane change", 174,
-     Screen::SETTINGS_PANEL_MID, 6},
+    {"settings_qx_controls_mid", "QX - Controls: the nested offsets, lane change", 174, Screen::SETTINGS_PANEL_MID, 6},
     {"settings_qx_controls_end", "QX - Controls: longitudinal, end-to-end", 174, Screen::SETTINGS_PANEL_END, 6},
     {"settings_qx_controls_de", "QX - Controls in German", 174, Screen::SETTINGS_PANEL_DE, 6},
     // Settings, Device panel (the driver camera row shown).

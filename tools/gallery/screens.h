@@ -48,8 +48,8 @@ struct Screen {
     EXPERIMENTAL,         // experimental mode on, with experimental longitudinal control
     CAR_SELECTION,        // the car list opened by the car button, one car pinned
     HOME_EXPERIMENTAL,    // the offroad home in experimental mode (notice closed)
-    NETWORK,               // the settings' network panel, no NetworkManager on the bus
-    WIFI,                  // its Wi-Fi list from a stand-in NetworkManager, one network connected
+    NETWORK,              // the settings' network panel, no NetworkManager on the bus
+    WIFI,                 // its Wi-Fi list from a stand-in NetworkManager, one network connected
     // Settings, Device panel:
     SETTINGS_CALIBRATION,  // Reset Calibration's description open
     SETTINGS_END,          // scrolled to its end: Reboot and Power Off

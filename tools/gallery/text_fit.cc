@@ -3,18 +3,21 @@
 //
 //   text_fit [--language CODE]... [--size WxH]... [--only NAMES] [--sheets DIR]
 //
-// One process renders every screen once per language and size and checks
-// its widgets and painted texts while they are on the screen (see
-// text_fit_check.h). Prints one line per misfit, writes a contact sheet per
-// language (DIR/CODE.png: the screens at the first size, in a grid) and
-// exits with 1 when anything does not fit. Needs a display with OpenGL:
-// tools/text_fit.sh runs it on a private one.
+// One process stages every screen once per language, at the first size,
+// and checks its widgets and painted texts while they are on the screen
+// (see text_fit_check.h); then, the screen still up, its windows at each
+// further size. Prints one line per misfit and exits with 1 when anything
+// does not fit. Only with --sheets are the screens painted and pictured
+// for a contact sheet per language (DIR/CODE.png: the screens at the first
+// size, in a grid). Needs a display with OpenGL: tools/text_fit.sh runs it
+// on a private one.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +35,59 @@ const int THUMB_WIDTH = 360;
 const int CAPTION_HEIGHT = 30;
 
 // The screens in a grid, each with its name under it.
+// The screen's windows (the visible top-level ones of the panel's size) at
+// another panel size, laid out again. Not painted: the check repaints what
+// it measures.
+void resizeWindows(QSize from, QSize to) {
+  QWidgetList windows;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->size() == from) windows << w;
+  }
+  for (QWidget *w : windows) {
+    w->setUpdatesEnabled(false);
+    if (w->minimumSize() == w->maximumSize()) {
+      w->setFixedSize(to);
+    } else {
+      w->resize(to);
+    }
+  }
+  // Layouts run from posted events, and may post more.
+  for (int i = 0; i < 3; i++) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  for (QWidget *w : windows) w->setUpdatesEnabled(true);
+}
+
+// The misfits of the screen on display at each size, the first one as it
+// was staged. The screen stays at the last size: what follows the picture
+// (a dialog closed, the window destroyed) does not depend on it.
+std::vector<std::vector<TextMisfit>> checkAtSizes(const std::vector<QSize> &sizes) {
+  std::vector<std::vector<TextMisfit>> found(sizes.size());
+  for (size_t i = 0; i < sizes.size(); i++) {
+    if (i > 0) resizeWindows(sizes[i - 1], sizes[i]);
+    found[i] = findTextMisfits();
+  }
+  return found;
+}
+
+// Screens whose texts are all checked on another screen of the same run:
+// the driver preview shows a text only before its first frame, as
+// driver_view_starting does, and the robot body shows none; the screens in
+// German show what the German run's own screens show.
+bool textsCheckedElsewhere(const Screen &s) {
+  switch (s.action) {
+    case Screen::DRIVER_VIEW:
+    case Screen::DRIVER_VIEW_RHD:
+    case Screen::BODY:
+    case Screen::BODY_RECORDING:
+    case Screen::SETTINGS_PANEL_DE:
+      return true;
+    default:
+      return QByteArray(s.name).endsWith("_de");
+  }
+}
+
 QImage contactSheet(const std::vector<std::pair<QString, QImage>> &shots) {
   if (shots.empty()) return {};
   const QSize first = shots.front().second.size();
@@ -76,6 +132,9 @@ int main(int argc, char *argv[]) {
   setQtSurfaceFormat();
   if (!qEnvironmentVariableIsSet("LANVIK_CAMERA_YUV")) qputenv("LANVIK_CAMERA_YUV", "gpu");
   QApplication app(argc, argv);
+  // As the interface does: no multisampling on a CPU renderer, where it
+  // costs a pass per sample and changes no text.
+  fitSurfaceFormatToRenderer();
   initResources();
   loadFonts();
 
@@ -86,7 +145,7 @@ int main(int argc, char *argv[]) {
       {"language", "A languages.json code; may be given more than once (default: every language).", "CODE"},
       {"size", "Window size; may be given more than once (default 2160x1080 and 1920x1080).", "WxH"},
       {"only", "Only these screens (comma-separated names).", "names"},
-      {"sheets", "Directory for the contact sheets (CODE.png).", "DIR", "text_fit"},
+      {"sheets", "Also picture the screens: a contact sheet per language in DIR (CODE.png).", "DIR"},
   });
   parser.process(app);
   if (!parser.positionalArguments().isEmpty()) parser.showHelp(2);
@@ -114,7 +173,12 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   const QString sheets = parser.value("sheets");
-  if (!QDir().mkpath(sheets)) {
+  setPictures(!sheets.isEmpty());
+  // Every screen for the sheets and every screen asked for by name.
+  if (!pictures() && !parser.isSet("only")) {
+    screens.erase(std::remove_if(screens.begin(), screens.end(), textsCheckedElsewhere), screens.end());
+  }
+  if (!sheets.isEmpty() && !QDir().mkpath(sheets)) {
     std::fprintf(stderr, "text_fit: cannot create %s\n", qPrintable(sheets));
     return 1;
   }
@@ -127,39 +191,41 @@ int main(int argc, char *argv[]) {
   for (const QString &code : languages) {
     gallery.setLanguage(code);
     std::vector<std::pair<QString, QImage>> shots;
-    for (const QSize &size : sizes) {
-      const QString size_name = QString("%1x%2").arg(size.width()).arg(size.height());
-      for (const Screen &s : screens) {
-        std::vector<TextMisfit> found;
-        setCaptureHook([&found] {
-          for (TextMisfit &m : findTextMisfits()) found.push_back(std::move(m));
-        });
-        const QImage image = gallery.render(s, size);
-        setCaptureHook(nullptr);
-        if (image.isNull()) {
-          std::fprintf(stderr, "text_fit: %s %s %s: no picture\n", s.name, qPrintable(code), qPrintable(size_name));
-          failed++;
-        }
-        for (const TextMisfit &m : found) {
+    for (const Screen &s : screens) {
+      std::vector<std::vector<TextMisfit>> found;
+      bool reached = false;
+      setCaptureHook([&] {
+        reached = true;
+        found = checkAtSizes(sizes);
+      });
+      const QImage image = gallery.render(s, sizes.front());
+      setCaptureHook(nullptr);
+      if (!reached || (pictures() && image.isNull())) {
+        std::fprintf(stderr, "text_fit: %s %s: the screen was not reached\n", s.name, qPrintable(code));
+        failed++;
+      }
+      for (size_t i = 0; i < found.size(); i++) {
+        const QString size_name = QString("%1x%2").arg(sizes[i].width()).arg(sizes[i].height());
+        for (const TextMisfit &m : found[i]) {
           std::printf("%s %s %s %s %s \"%s\" %d px\n", s.name, qPrintable(code), qPrintable(size_name),
                       qPrintable(m.what), qPrintable(m.where), qPrintable(QString(m.text).replace('\n', "\\n")),
                       m.pixels);
           misfits++;
         }
-        std::fflush(stdout);
-        if (&size == &sizes.front()) {
-          shots.emplace_back(s.name, image.scaledToWidth(THUMB_WIDTH, Qt::SmoothTransformation));
-        }
       }
+      std::fflush(stdout);
+      if (pictures()) shots.emplace_back(s.name, image.scaledToWidth(THUMB_WIDTH, Qt::SmoothTransformation));
     }
     const QString path = sheets + "/" + code + ".png";
-    if (!contactSheet(shots).save(path, "PNG")) {
+    if (pictures() && !contactSheet(shots).save(path, "PNG")) {
       std::fprintf(stderr, "text_fit: could not write %s\n", qPrintable(path));
       failed++;
     }
   }
-  const size_t renders = languages.size() * sizes.size() * screens.size();
-  std::fprintf(stderr, "text_fit: %zu screens rendered in %.0f s (%.2f s each), %d texts that do not fit\n", renders,
-               clock.elapsed() / 1000.0, clock.elapsed() / 1000.0 / std::max<size_t>(1, renders), misfits);
+  const size_t staged = languages.size() * screens.size();
+  std::fprintf(
+      stderr,
+      "text_fit: %zu screens staged and checked at %zu sizes in %.0f s (%.2f s each), %d texts that do not fit\n",
+      staged, sizes.size(), clock.elapsed() / 1000.0, clock.elapsed() / 1000.0 / std::max<size_t>(1, staged), misfits);
   return misfits || failed ? 1 : 0;
 }

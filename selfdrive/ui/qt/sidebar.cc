@@ -183,7 +183,8 @@ void Sidebar::paintEvent(QPaintEvent *event) {
 
   configFont(p, "Inter", 35, "Regular");
   p.setPen(QColor(0xff, 0xff, 0xff));
-  drawFittedText(p, QRect(50, 247, 100, 50), Qt::AlignCenter, net_type);
+  // 120 px wide about the same centre as 100 px were: "WLAN" is wider.
+  drawFittedText(p, QRect(40, 247, 120, 50), Qt::AlignCenter, net_type);
 
   configFont(p, "Open Sans", 24, "Bold");
   drawFittedText(p, QRect(40, 260, 230, 100), Qt::AlignCenter, ip_addr_str);

@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>ENG RPM</source>
-        <translation>MOTOR U/MIN</translation>
+        <translation>DREHZAHL</translation>
     </message>
     <message>
         <source>RELAX</source>
-        <translation>LOCKER</translation>
+        <translation>RUHIG</translation>
     </message>
     <message>
         <source>FAR</source>

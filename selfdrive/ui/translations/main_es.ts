@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>CLOSE</source>
-        <translation>CERCA</translation>
+        <translation>POCA</translation>
     </message>
     <message>
         <source>FOLLOW</source>
@@ -464,8 +464,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>¡Se necesita al menos %n carácter!</numerusform>
-            <numerusform>¡Se necesitan al menos %n caracteres!</numerusform>
+            <numerusform>¡Mínimo %n carácter!</numerusform>
+            <numerusform>¡Mínimo %n caracteres!</numerusform>
         </translation>
     </message>
 </context>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>1 year of storage</source>
-        <translation>1 año de almacenamiento</translation>
+        <translation>1 año de datos</translation>
     </message>
     <message>
         <source>Developer perks</source>
-        <translation>Ventajas para desarrolladores</translation>
+        <translation>Ventajas para devs</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1479,7 @@ Reinicia el dispositivo para descargar la base de datos elegida. Quarvex solo la
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Finalizar configuración</translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>

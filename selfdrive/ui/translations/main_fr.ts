@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>Reboot and Update</source>
-        <translation>Redémarrer et mettre à jour</translation>
+        <translation>Redémarrer et installer</translation>
     </message>
 </context>
 <context>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Developer perks</source>
-        <translation>Avantages développeur</translation>
+        <translation>Bonus développeur</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1479,7 @@ Redémarrer maintenant ?</translation>
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Terminer la configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Snooze Update</source>
-        <translation>Rimanda aggiornamento</translation>
+        <translation>Rimanda</translation>
     </message>
     <message>
         <source>Reboot and Update</source>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>1 year of storage</source>
-        <translation>1 anno di archiviazione</translation>
+        <translation>1 anno di archivio</translation>
     </message>
     <message>
         <source>Developer perks</source>
-        <translation>Vantaggi per sviluppatori</translation>
+        <translation>Extra per sviluppo</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1479,7 @@ Riavviare ora?</translation>
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Completa la configurazione</translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>

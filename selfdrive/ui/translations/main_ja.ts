@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>The device could not reach the server. Check the network and try again.</source>
-        <translation>サーバーに接続できませんでした。ネットワークを確認して、もう一度お試しください。</translation>
+        <translation>サーバーに接続できません。ネットワークを確認して再度お試しください。</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot?</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Drives</source>
-        <translation>走行回数</translation>
+        <translation>走行</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -472,11 +472,11 @@
     <name>KelvoAdWidget</name>
     <message>
         <source>Upgrade Now</source>
-        <translation>今すぐアップグレード</translation>
+        <translation>今すぐ加入</translation>
     </message>
     <message>
         <source>Become a nuvro kelvo member at %1</source>
-        <translation>%1 で nuvro kelvo に加入しましょう</translation>
+        <translation>%1 で nuvro kelvo に加入</translation>
     </message>
     <message>
         <source>KELVO FEATURES:</source>
@@ -1095,7 +1095,7 @@ Reboot required.</source>
     </message>
     <message>
         <source>Enable Driver Monitor (Front Cam)</source>
-        <translation>ドライバーモニタリングを有効化（ドライバーカメラ）</translation>
+        <translation>ドライバーモニタリングを有効化</translation>
     </message>
     <message>
         <source>Enable this option if you wish to use front camera for driver monitoring.
@@ -1475,11 +1475,11 @@ Reboot now?</source>
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>セットアップを完了</translation>
+        <translation>初期設定を完了</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
-        <translation>デバイスをnuvro connect（%1）とペアリングして、nuvro kelvoの特典を受け取りましょう。</translation>
+        <translation>nuvro connect（%1）とペアリングして特典を受け取りましょう。</translation>
     </message>
     <message>
         <source>Pair device</source>
@@ -1558,7 +1558,7 @@ Reboot now?</source>
     </message>
     <message>
         <source>SEARCH</source>
-        <translation>検索中</translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>%1 m</source>

@@ -464,8 +464,8 @@
     <message numerus="yes">
         <source>Need at least %n character(s)!</source>
         <translation>
-            <numerusform>É preciso pelo menos %n caractere!</numerusform>
-            <numerusform>É preciso pelo menos %n caracteres!</numerusform>
+            <numerusform>Mínimo de %n caractere!</numerusform>
+            <numerusform>Mínimo de %n caracteres!</numerusform>
         </translation>
     </message>
 </context>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>1 year of storage</source>
-        <translation>1 ano de armazenamento</translation>
+        <translation>1 ano de dados</translation>
     </message>
     <message>
         <source>Developer perks</source>
-        <translation>Vantagens para desenvolvedores</translation>
+        <translation>Extras para devs</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1479,7 @@ Reiniciar agora?</translation>
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Concluir configuração</translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>

@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>Reboot and Update</source>
-        <translation>Yeniden başlat ve güncelle</translation>
+        <translation>Yeniden başlat, güncelle</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@ Seçilen veritabanını indirmeye başlamak için cihazınızı yeniden başlat�
     <name>SetupWidget</name>
     <message>
         <source>Finish Setup</source>
-        <translation>Kurulumu tamamla</translation>
+        <translation>Kurulumu bitir</translation>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>

@@ -1558,7 +1558,7 @@ Reboot now?</source>
     </message>
     <message>
         <source>SEARCH</source>
-        <translation>搜索中</translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>%1 m</source>

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/fitted_text.h"
@@ -20,11 +21,14 @@ namespace {
 
 const QString LONG = "A sentence far too long for the little room it is given here";
 
-// Paints a text by hand in a rectangle of the given size.
+// Paints a text by hand in a rectangle of the given size, or from a point
+// (its baseline's start) with the rectangle as its room.
 class Painted : public QWidget {
  public:
   Painted(QWidget *parent, QRect room, int flags, QString text)
       : QWidget(parent), room(room), flags(flags), text(std::move(text)) {}
+  Painted(QWidget *parent, QRect room, QPoint baseline, QString text)
+      : QWidget(parent), room(room), baseline(baseline), text(std::move(text)) {}
 
  protected:
   void paintEvent(QPaintEvent *) override {
@@ -32,12 +36,17 @@ class Painted : public QWidget {
     QFont f("Inter");
     f.setPixelSize(40);
     p.setFont(f);
-    drawFittedText(p, room, flags, text);
+    if (baseline) {
+      drawFittedText(p, QPointF(*baseline), room, text);
+    } else {
+      drawFittedText(p, room, flags, text);
+    }
   }
 
  private:
   QRect room;
-  int flags;
+  int flags = 0;
+  std::optional<QPoint> baseline;
   QString text;
 };
 
@@ -144,6 +153,33 @@ const Case CASES[] = {
     {"painted in room",
      [](QWidget *h) {
        new Painted(h, {10, 10, 700, 60}, Qt::AlignCenter, "Ready");
+     },
+     ""},
+    // A 40 px line is about 48 px high; "ace" has neither ascenders nor
+    // descenders: what is cut of the line is empty.
+    {"painted line whose spare room is cut, its ink whole",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 300, 30}, Qt::AlignCenter, "ace");
+     },
+     ""},
+    {"painted line whose ink is cut",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 300, 16}, Qt::AlignCenter, "ace");
+     },
+     "painted"},
+    {"painted at a point, past its room",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 200, 60}, QPoint(10, 50), LONG);
+     },
+     "painted"},
+    {"painted at a point, above its room",
+     [](QWidget *h) {
+       new Painted(h, {10, 40, 700, 60}, QPoint(10, 50), "Ready");
+     },
+     "painted"},
+    {"painted at a point in its room",
+     [](QWidget *h) {
+       new Painted(h, {10, 10, 700, 60}, QPoint(10, 50), "Ready");
      },
      ""},
 };

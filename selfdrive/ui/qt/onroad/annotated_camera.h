@@ -114,11 +114,12 @@ class AnnotatedCameraWidget : public CameraWidget {
 
   // Text and icon helpers. drawText, qxDrawText and drawColoredText centre
   // the text horizontally on x with its baseline at y; drawCenteredText
-  // centres it on (x, y).
-  void drawText(QPainter &p, int x, int y, const QString &text, int alpha = 255);
-  void qxDrawText(QPainter &p, int x, int y, const QString &text);
-  void drawColoredText(QPainter &p, int x, int y, const QString &text, const QColor &color);
-  void drawCenteredText(QPainter &p, int x, int y, const QString &text, const QColor &color);
+  // centres it on (x, y). Nothing clips them: `room` is where the text must
+  // stay, for the text-fit check.
+  void drawText(QPainter &p, int x, int y, const QString &text, const QRect &room, int alpha = 255);
+  void qxDrawText(QPainter &p, int x, int y, const QString &text, const QRect &room);
+  void drawColoredText(QPainter &p, int x, int y, const QString &text, const QColor &color, const QRect &room);
+  void drawCenteredText(QPainter &p, int x, int y, const QString &text, const QColor &color, const QRect &room);
   // A circle of diameter `radius` in bg, then img centred on it at opacity.
   // The opacity stays changed.
   void drawIcon(QPainter &p, int x, int y, const QPixmap &img, const QBrush &bg, float opacity);

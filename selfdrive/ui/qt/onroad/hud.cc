@@ -120,14 +120,16 @@ void AnnotatedCameraWidget::drawHud(QPainter &p) {
 
   // Current speed and unit.
   if (qxUiSpeed) {
+    // Between the set-speed box and its mirror image on the right.
+    const QRect room(set_speed_rect.right() + 1, 0, width() - 2 * (set_speed_rect.right() + 1), header_h);
     configFont(p, "Inter", 176, "Bold");
     if (qx_eco_on) {
-      drawText(p, rect().center().x(), 210, speedStr, 200);
+      drawText(p, rect().center().x(), 210, speedStr, room, 200);
     } else {
-      qxDrawText(p, rect().center().x(), 210, speedStr);
+      qxDrawText(p, rect().center().x(), 210, speedStr, room);
     }
     configFont(p, "Inter", 66, "Regular");
-    drawText(p, rect().center().x(), 290, speedUnit, 200);
+    drawText(p, rect().center().x(), 290, speedUnit, room, 200);
   }
 
   if (showTurnSpeedLimit) {
@@ -144,25 +146,29 @@ void AnnotatedCameraWidget::drawHud(QPainter &p) {
   p.restore();
 }
 
-void AnnotatedCameraWidget::drawText(QPainter &p, int x, int y, const QString &text, int alpha) {
-  drawColoredText(p, x, y, text, whiteColor(alpha));
+void AnnotatedCameraWidget::drawText(QPainter &p, int x, int y, const QString &text, const QRect &room, int alpha) {
+  drawColoredText(p, x, y, text, whiteColor(alpha), room);
 }
 
-void AnnotatedCameraWidget::qxDrawText(QPainter &p, int x, int y, const QString &text) {
-  drawColoredText(p, x, y, text, QColor(0, 245, 0, 200));
+void AnnotatedCameraWidget::qxDrawText(QPainter &p, int x, int y, const QString &text, const QRect &room) {
+  drawColoredText(p, x, y, text, QColor(0, 245, 0, 200), room);
 }
 
-void AnnotatedCameraWidget::drawColoredText(QPainter &p, int x, int y, const QString &text, const QColor &color) {
+void AnnotatedCameraWidget::drawColoredText(QPainter &p, int x, int y, const QString &text, const QColor &color,
+                                            const QRect &room) {
   const QRect real_rect = getTextRect(p, 0, text);
   p.setPen(color);
-  p.drawText(x - real_rect.width() / 2, y, text);
+  drawFittedText(p, QPointF(x - real_rect.width() / 2, y), room, text);
 }
 
-void AnnotatedCameraWidget::drawCenteredText(QPainter &p, int x, int y, const QString &text, const QColor &color) {
-  QRect rect = p.fontMetrics().boundingRect(text);
-  rect.moveCenter({x, y});
+void AnnotatedCameraWidget::drawCenteredText(QPainter &p, int x, int y, const QString &text, const QColor &color,
+                                             const QRect &room) {
+  // Centred by the line's advance and height, as drawText(rect, AlignCenter)
+  // centres it in a rectangle of the text's own size.
+  const QFontMetrics fm = p.fontMetrics();
+  const QPointF baseline(x - fm.horizontalAdvance(text) / 2.0, y - fm.height() / 2.0 + fm.ascent());
   p.setPen(color);
-  p.drawText(rect, Qt::AlignCenter, text);
+  drawFittedText(p, baseline, room, text);
 }
 
 void AnnotatedCameraWidget::drawIcon(QPainter &p, int x, int y, const QPixmap &img, const QBrush &bg, float opacity) {

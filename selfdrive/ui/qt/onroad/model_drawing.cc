@@ -159,9 +159,11 @@ void AnnotatedCameraWidget::drawLead(QPainter &painter, const tavlo::RadarState:
                        "ft";
     configFont(painter, "Inter", 42, "SemiBold");
     painter.setPen(QColor(0, 0, 0, 200));
-    painter.drawText(QRectF(x - 171, y + 62, 350, 50), Qt::AlignCenter, text);
+    // 52 px high, centred where a 50 px box was: the bar of "|" reaches
+    // a pixel past a 42 px line.
+    painter.drawText(QRectF(x - 171, y + 61, 350, 52), Qt::AlignCenter, text);
     painter.setPen(Qt::white);
-    drawFittedText(painter, QRectF(x - 173, y + 60, 350, 50), Qt::AlignCenter, text);
+    drawFittedText(painter, QRectF(x - 173, y + 59, 350, 52), Qt::AlignCenter, text);
     painter.setPen(Qt::NoPen);
   }
   painter.restore();

@@ -10,6 +10,7 @@
 #include "selfdrive/ui/core/ui.h"
 #include "selfdrive/ui/qt/onroad/annotated_camera.h"
 #include "selfdrive/ui/qt/onroad/onroad_constants.h"
+#include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "selfdrive/ui/qt/widgets/util.h"
 
 namespace {
@@ -40,45 +41,48 @@ void AnnotatedCameraWidget::drawTopbar(QPainter &p, const tavlo::CarState::Reade
   p.drawRect(0, 0, width(), 40);
 
   configFont(p, "Inter", 32, "Bold");
-  drawColoredText(p, (width() - 1) / 2, 34, clockTime().toString("yyyy-MM-dd HH:mm:ss"), kWhite200);
+  drawColoredText(p, (width() - 1) / 2, 34, clockTime().toString("yyyy-MM-dd HH:mm:ss"), kWhite200,
+                  QRect(0, 0, width(), 40));
 }
 
 void AnnotatedCameraWidget::drawSidebar(QPainter &p, const tavlo::CarState::Reader &car_state) {
   const int left = width() - 221;
   p.setPen(Qt::NoPen);
   p.setBrush(blackColor(100));
-  p.drawRoundedRect(QRect(left, 257, qx_sidebar_width, height() - 717), 20, 20);
+  const QRect panel(left, 257, qx_sidebar_width, height() - 717);
+  p.drawRoundedRect(panel, 20, 20);
 
   const int x = left + 79;
   configFont(p, "Inter", 54, "SemiBold");
-  drawColoredText(p, x, 317, steeringAngleText(angleSteers), warningColor(steeringAngleWarning(angleSteers)));
+  drawColoredText(p, x, 317, steeringAngleText(angleSteers), warningColor(steeringAngleWarning(angleSteers)), panel);
   configFont(p, "Inter", 24, "Bold");
-  drawColoredText(p, x, 347, tr("REAL STEER"), kWhite200);
+  drawColoredText(p, x, 347, tr("REAL STEER"), kWhite200, panel);
 
   configFont(p, "Inter", 54, "SemiBold");
-  drawColoredText(p, x, 412, qxUiLatController, kWhite200);
+  drawColoredText(p, x, 412, qxUiLatController, kWhite200, panel);
   configFont(p, "Inter", 24, "Bold");
-  drawColoredText(p, x, 442, tr("Lat Ctrl"), kWhite200);
+  drawColoredText(p, x, 442, tr("Lat Ctrl"), kWhite200, panel);
 
   // A speed that is not a number counts as the engine being off.
   const std::optional<int> rpm = engineRpmShown(car_state.getEngineRPM());
   const QString rpm_text = rpm ? QString::number(*rpm) : tr("OFF");
   const QColor rpm_color = rpm ? warningColor(engineRpmWarning(*rpm)) : whiteColor();
   configFont(p, "Inter", 52, "SemiBold");
-  drawColoredText(p, x, 507, rpm_text, rpm_color);
+  drawColoredText(p, x, 507, rpm_text, rpm_color, panel);
   configFont(p, "Inter", 24, "Bold");
-  drawColoredText(p, x, 537, tr("ENG RPM"), kWhite200);
+  drawColoredText(p, x, 537, tr("ENG RPM"), kWhite200, panel);
 }
 
 void AnnotatedCameraWidget::paintBtn(QPainter &p, int x, int y, const QString &main, const QString &sub) {
   p.setPen(Qt::NoPen);
   p.setBrush(blackColor(100));
-  p.drawRoundedRect(QRect(x, y, qx_btn_wh, qx_btn_wh), 20, 20);
+  const QRect button(x, y, qx_btn_wh, qx_btn_wh);
+  p.drawRoundedRect(button, 20, 20);
 
   configFont(p, "Inter", 48, "SemiBold");
-  drawColoredText(p, x + 79, y + 79, main, kWhite200);
+  drawColoredText(p, x + 79, y + 79, main, kWhite200, button);
   configFont(p, "Inter", 24, "Bold");
-  drawColoredText(p, x + 79, y + 139, sub, kWhite200);
+  drawColoredText(p, x + 79, y + 139, sub, kWhite200, button);
 }
 
 void AnnotatedCameraWidget::drawBtns(QPainter &p, const UIScene &scene) {
@@ -106,7 +110,7 @@ void AnnotatedCameraWidget::drawBottomBar(QPainter &p) {
   p.drawRect(bar);
 
   configFont(p, "Inter", 54, "Bold");
-  drawCenteredText(p, bar.center().x(), bar.center().y(), roadName, kWhite200);
+  drawCenteredText(p, bar.center().x(), bar.center().y(), roadName, kWhite200, bar);
 }
 
 namespace {
@@ -196,7 +200,7 @@ void AnnotatedCameraWidget::drawTurnSpeedSign(QPainter &p, QRect rc, const QStri
   }
 
   configFont(p, "Inter", 67, "Bold");
-  drawCenteredText(p, x, y + 25, turn_speed, text);
+  drawCenteredText(p, x, y + 25, turn_speed, text, rc);
   configFont(p, "Inter", 22, "Bold");
-  drawCenteredText(p, x, y + 65, sub_text, text);
+  drawCenteredText(p, x, y + 65, sub_text, text, rc);
 }

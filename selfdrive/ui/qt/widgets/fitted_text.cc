@@ -1,5 +1,6 @@
 #include "selfdrive/ui/qt/widgets/fitted_text.h"
 
+#include <QFontMetricsF>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -24,16 +25,36 @@ QString describe(const QPaintDevice *device) {
   return w->objectName().isEmpty() ? cls : cls + "#" + w->objectName();
 }
 
+// Where the text is drawn in rect. A single line by its ink: drawText clips
+// to rect, and what it clips of the line's spare room (leading, side
+// bearings) cuts nothing drawn. Wrapped or several lines by their lines.
+QRectF usedRect(QPainter &p, const QRectF &rect, int flags, const QString &text) {
+  const QRectF lines = p.boundingRect(rect, flags, text);
+  if ((flags & Qt::TextWordWrap) || text.contains('\n')) return lines;
+  const QFontMetricsF fm(p.font());
+  return fm.tightBoundingRect(text).translated(lines.left(), lines.top() + fm.ascent());
+}
+
 }  // namespace
 
 void drawFittedText(QPainter &p, const QRectF &rect, int flags, const QString &text) {
   if (recording && !text.isEmpty()) {
-    const QRectF used = p.boundingRect(rect, flags, text);
+    const QRectF used = usedRect(p, rect, flags, text);
     if (const int px = pixelsPast(rect, used); px > 0) {
       recorded.push_back({describe(p.device()), text, rect, used, p.font(), px});
     }
   }
   p.drawText(rect, flags, text);
+}
+
+void drawFittedText(QPainter &p, const QPointF &baseline, const QRectF &room, const QString &text) {
+  if (recording && !text.isEmpty()) {
+    const QRectF used = QFontMetricsF(p.font()).tightBoundingRect(text).translated(baseline);
+    if (const int px = pixelsPast(room, used); px > 0) {
+      recorded.push_back({describe(p.device()), text, room, used, p.font(), px});
+    }
+  }
+  p.drawText(baseline, text);
 }
 
 namespace painted_text_fit {

@@ -25,6 +25,12 @@ struct PaintedOverflow {
 // the text when it does not fit rect.
 void drawFittedText(QPainter &p, const QRectF &rect, int flags, const QString &text);
 
+// A single line placed by its own measure, nothing clips or wraps it (the
+// HUD's speed, its side panel, the profile buttons): QPainter::drawText(
+// baseline, text), and while recording, a record when its ink runs past the
+// room it has.
+void drawFittedText(QPainter &p, const QPointF &baseline, const QRectF &room, const QString &text);
+
 namespace painted_text_fit {
 // Turns recording on or off; turning it on forgets what was recorded.
 void record(bool on);
