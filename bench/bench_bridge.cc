@@ -399,19 +399,10 @@ pid_t start_serve(const std::string &build, const PrivateEnv &car, const std::st
 }  // namespace
 
 int main(int argc, char **argv) {
-  int seconds = 30;
-  std::vector<char *> rest = {argv[0]};
-  for (int i = 1; i < argc; i++) {
-    if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
-      seconds = std::max(6, std::atoi(argv[++i]));
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  char exe[4096];
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  if (n <= 0) return 1;
-  const std::string build = std::filesystem::path(std::string(exe, size_t(n))).parent_path().parent_path();
+  std::vector<char *> rest;
+  const int seconds = bench_seconds_arg(argc, argv, 30, 6, &rest);
+  const std::string build = bench_build_dir();
+  if (build.empty()) return 1;
   PrivateEnv car, laptop;
   const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
   use_side(car);

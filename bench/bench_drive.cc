@@ -380,19 +380,10 @@ void lag(const std::string &tmp) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  int seconds = 30;
-  std::vector<char *> rest = {argv[0]};
-  for (int i = 1; i < argc; i++) {
-    if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
-      seconds = std::max(5, std::atoi(argv[++i]));
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  char exe[4096];
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  if (n <= 0) return 1;
-  const std::string build = std::filesystem::path(std::string(exe, size_t(n))).parent_path().parent_path();
+  std::vector<char *> rest;
+  const int seconds = bench_seconds_arg(argc, argv, 30, 5, &rest);
+  const std::string build = bench_build_dir();
+  if (build.empty()) return 1;
   PrivateEnv env;
   const std::string dir = env.tmp_dir() + "/drive";
   if (!record(build, dir, env.shm_dir(), seconds)) return 1;

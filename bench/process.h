@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,4 +62,27 @@ inline void stop(pid_t pid) {
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
+}
+
+// The build directory a benchmark program lives in (build/bench/NAME), for
+// the tools it starts; empty when it cannot be told.
+inline std::string bench_build_dir() {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+  if (n <= 0) return "";
+  return std::filesystem::path(std::string(exe, size_t(n))).parent_path().parent_path();
+}
+
+// Takes "--seconds N" (at least min_seconds) out of the arguments; the rest
+// stay in *rest for Google Benchmark.
+inline int bench_seconds_arg(int argc, char **argv, int seconds, int min_seconds, std::vector<char *> *rest) {
+  rest->assign(argv, argv + 1);
+  for (int i = 1; i < argc; i++) {
+    if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
+      seconds = std::max(min_seconds, std::atoi(argv[++i]));
+    } else {
+      rest->push_back(argv[i]);
+    }
+  }
+  return seconds;
 }
