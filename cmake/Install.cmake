@@ -13,7 +13,7 @@ set(LV_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lanvik)
 # Programs get a lanvik- name in bin/; the build tree keeps its own names.
 foreach(entry ui=lanvik-ui demo_drive=lanvik-demo-drive params_tool=lanvik-params bus_dump=lanvik-bus-dump
         bus_send=lanvik-bus-send camera_server=lanvik-camera-server record=lanvik-record replay=lanvik-replay
-        plot=lanvik-plot)
+        plot=lanvik-plot bridge=lanvik-bridge)
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 target)
   list(GET pair 1 name)
