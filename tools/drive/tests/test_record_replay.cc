@@ -220,7 +220,11 @@ TEST_F(RecordReplay, ReplayedMessagesAndFramesAreTheRecordedOnes) {
   // machine with time to spare is bench_drive's figure.
   const uint64_t span_frames = d.frames.back().id - d.frames.front().id + 1;
   EXPECT_GE(d.frames.size() + meta.dropped_frames["road"], span_frames) << "frames lost without being counted";
+#ifndef __SANITIZE_ADDRESS__
+  // A sanitizer build encodes slower than the camera sends: what share
+  // arrives measures the build there.
   EXPECT_GE(d.frames.size() * 2, span_frames) << "most frames lost while recording";
+#endif
 
   // Replayed at double speed: the same bytes in the same order, frames with
   // their ids and timestamps, in half the time.
@@ -251,9 +255,11 @@ TEST_F(RecordReplay, ARecorderKilledLeavesADriveUpToItsLastSecond) {
 
   ReadDrive d = read_drive(dir);
   EXPECT_LE(d.problems.size(), 1u);  // at most the frame in progress
-  EXPECT_GT(d.last_mono + 1'600'000'000ULL, killed) << "more than the last second lost";
   ASSERT_FALSE(d.frames.empty());
 #ifndef __SANITIZE_ADDRESS__
+  // Under a sanitizer the demo and the recorder's encoders leave the
+  // message log's writer seconds behind on two cores.
+  EXPECT_GT(d.last_mono + 1'600'000'000ULL, killed) << "more than the last second lost";
   // A sanitizer build encodes seconds behind the camera: how recent the last
   // frame is measures the build there, not what a kill loses.
   EXPECT_GT(d.frames.back().eof + 1'600'000'000ULL, killed) << "more than the last second of video lost";
