@@ -81,8 +81,16 @@ class UiManagerTest : public ::testing::Test {
     // A group of its own, so a manager that hangs goes with its interface.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attr, 0);
+    // A suite started in the background by a script inherits SIGINT
+    // ignored, and bash cannot trap a signal ignored on entry: the manager
+    // starts as it would from a terminal.
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
     pid_t pid = -1;
     EXPECT_EQ(posix_spawnp(&pid, "bash", &fa, &attr, const_cast<char **>(argv.data()), environ), 0);
     posix_spawn_file_actions_destroy(&fa);
