@@ -1,8 +1,9 @@
 // The network bridge with both ends on this machine over loopback TCP: the
 // demo drive on the car's bus prefix, tools/bridge serve beside it, and
-// tools/bridge follow on a laptop prefix of its own, through a small TCP
-// relay in this process that counts the bytes and can throttle the car's
-// direction to a rate.
+// tools/bridge follow on a laptop prefix of its own, through a slow link
+// in this process (common/testing/slow_link.h) that counts the bytes and
+// can throttle the car's direction to a rate: one queue that all the
+// link's connections share, as at a real link's slowest hop.
 //   - frame age at the laptop end: from the frame's end-of-frame time to the
 //     frame being served there (p95, road and driver);
 //   - messages of the interface's services delivered per message sent, and
@@ -19,12 +20,8 @@
 // compares it with encoding one, in the same run. Run it on an otherwise
 // idle machine.
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -48,6 +45,7 @@
 #include "bench/goal.h"
 #include "bench/process.h"
 #include "common/private_env.h"
+#include "common/testing/slow_link.h"
 #include "common/timing.h"
 #include "system/video/video.h"
 #include "tavlo/messaging/messaging.h"
@@ -68,104 +66,6 @@ void use_side(const PrivateEnv &env) {
   setenv("LANVIK_PREFIX", env.prefix().c_str(), 1);
   setenv("LANVIK_PARAMS_DIR", (env.tmp_dir() + "/params").c_str(), 1);
 }
-
-// A TCP relay on loopback: laptops connect to it, it connects to the car
-// end. The car's direction may be limited to a rate (a token bucket shared
-// by all connections, as one link would be).
-class Relay {
- public:
-  explicit Relay(int target_port) : target_(target_port) {
-    listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listen_fd_, reinterpret_cast<sockaddr *>(&a), sizeof(a));
-    listen(listen_fd_, 8);
-    socklen_t len = sizeof(a);
-    getsockname(listen_fd_, reinterpret_cast<sockaddr *>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { run(); });
-  }
-  ~Relay() {
-    stop_ = true;
-    thread_.join();
-    for (auto &[l, c] : pairs_) {
-      close(l);
-      close(c);
-    }
-    close(listen_fd_);
-  }
-  int port() const { return port_; }
-  void set_rate(double bytes_per_s) { rate_ = bytes_per_s; }
-  uint64_t car_bytes() const { return car_bytes_; }
-
- private:
-  void run() {
-    double tokens = 0;
-    auto last = Clock::now();
-    std::vector<char> buf(1 << 16);
-    while (!stop_) {
-      std::vector<pollfd> fds = {{listen_fd_, POLLIN, 0}};
-      for (auto &[l, c] : pairs_) {
-        fds.push_back({l, POLLIN, 0});
-        fds.push_back({c, POLLIN, 0});
-      }
-      poll(fds.data(), fds.size(), 2);
-      const auto now = Clock::now();
-      const double rate = rate_;
-      // At most 20 ms of the rate in a burst; nothing owed from before.
-      tokens = rate > 0 ? std::min(rate * 0.02, tokens + rate * std::chrono::duration<double>(now - last).count()) : 0;
-      last = now;
-      if (fds[0].revents & POLLIN) {
-        const int l = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        const int c = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a = {};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(target_));
-        if (l >= 0 && connect(c, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0) {
-          pairs_.emplace_back(l, c);
-        } else {
-          close(l);
-          close(c);
-        }
-        continue;
-      }
-      for (size_t i = 0; i < pairs_.size(); i++) {
-        auto [l, c] = pairs_[i];
-        bool dead = false;
-        if (fds[1 + 2 * i].revents & (POLLIN | POLLHUP)) {
-          const ssize_t n = read(l, buf.data(), buf.size());
-          dead = n <= 0 || write(c, buf.data(), size_t(n)) != n;
-        }
-        if (!dead && (fds[2 + 2 * i].revents & (POLLIN | POLLHUP))) {
-          size_t want = buf.size();
-          if (rate > 0) want = size_t(std::max(0.0, std::min(double(buf.size()), tokens)));
-          if (want > 0) {
-            const ssize_t n = read(c, buf.data(), want);
-            dead = n <= 0 || write(l, buf.data(), size_t(n)) != n;
-            if (n > 0) {
-              car_bytes_ += uint64_t(n);
-              if (rate > 0) tokens -= double(n);
-            }
-          }
-        }
-        if (dead) {
-          close(l);
-          close(c);
-          pairs_.erase(pairs_.begin() + long(i));
-          break;
-        }
-      }
-    }
-  }
-  int target_, port_ = 0, listen_fd_ = -1;
-  std::vector<std::pair<int, int>> pairs_;
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-  std::atomic<double> rate_{0};
-  std::atomic<uint64_t> car_bytes_{0};
-};
 
 // Every message of the interface's services seen on one side, by content,
 // with the time it was taken.
@@ -270,7 +170,7 @@ struct Stretch {
 };
 
 // Measures `seconds` of the running link.
-Stretch measure(int seconds, pid_t serve, pid_t follow, Relay &relay, MessageWatch &car, MessageWatch &laptop,
+Stretch measure(int seconds, pid_t serve, pid_t follow, SlowLink &relay, MessageWatch &car, MessageWatch &laptop,
                 std::map<VisionStreamType, std::unique_ptr<FrameWatch>> &frames) {
   car.take();
   laptop.take();
@@ -278,13 +178,13 @@ Stretch measure(int seconds, pid_t serve, pid_t follow, Relay &relay, MessageWat
   for (auto &[t, w] : frames) w->take(&span);
   Stretch s;
   const double serve0 = cpu_seconds(serve), follow0 = cpu_seconds(follow);
-  const uint64_t bytes0 = relay.car_bytes();
+  const uint64_t bytes0 = relay.bytes_down();
   const auto t0 = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   s.wall = std::chrono::duration<double>(Clock::now() - t0).count();
   s.serve_cpu = (cpu_seconds(serve) - serve0) / s.wall;
   s.follow_cpu = (cpu_seconds(follow) - follow0) / s.wall;
-  s.bytes = relay.car_bytes() - bytes0;
+  s.bytes = relay.bytes_down() - bytes0;
   auto sent = car.take();
   uint64_t before = 0;
   auto got = laptop.take(&before);
@@ -419,7 +319,7 @@ int main(int argc, char **argv) {
     stop(demo);
     return 1;
   }
-  auto relay = std::make_unique<Relay>(port);
+  auto relay = std::make_unique<SlowLink>(port);
   MessageWatch car_watch(car);
   use_side(laptop);
   const std::string follow_log = laptop.tmp_dir() + "/follow.log";

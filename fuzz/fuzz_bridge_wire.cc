@@ -2,7 +2,9 @@
 // The parser must never crash or read outside the record; a message it
 // accepts must be a readable bus event of a known service, a frame must be
 // of a carried stream and a sane size, and the video decoder must survive
-// whatever an accepted frame holds.
+// whatever an accepted frame holds. A frame piece goes through the laptop
+// end's assembler, which must never hand out more than the frame's size;
+// a piece that makes a whole frame is decoded.
 //
 // Input: one record (the first byte is its kind, see tools/bridge/wire.h).
 
@@ -13,6 +15,7 @@
 #include "system/video/video.h"
 #include "tavlo/messaging/event_check.h"
 #include "tavlo/messaging/services.h"
+#include "tools/bridge/assemble.h"
 #include "tools/bridge/wire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -30,15 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!event_check(words, nullptr)) std::abort();
   } else if (r.kind == BRIDGE_FRAME) {
     if (!bridge_stream_known(r.stream) || r.width == 0 || r.width > BRIDGE_MAX_SIDE || r.height > BRIDGE_MAX_SIDE ||
-        r.body + r.body_size != data + size)
+        r.body + r.body_size != data + size || uint64_t(r.offset) + r.body_size > r.total || r.total > BRIDGE_MAX_FRAME)
       std::abort();
+    BridgeAssembler a;
+    bool abandoned = false;
+    uint32_t seq = 0;
+    const BridgeAssembler::Result result = a.take(r, &abandoned, &seq);
+    if (abandoned || (result == BridgeAssembler::COMPLETE) != (r.offset == 0 && r.body_size == r.total)) std::abort();
+    // The same piece again: the start of a new frame or a break, never more.
+    if (a.take(r, &abandoned, &seq) == BridgeAssembler::COMPLETE && a.frame().data.size() != r.total) std::abort();
+    if (result != BridgeAssembler::COMPLETE) return 0;
     VideoPacketDecoder *dec = video_packet_decoder_open(false, nullptr, 0);
     if (dec == nullptr) std::abort();
     // The laptop end's buffer for the size the record claims.
     std::vector<uint8_t> frame(size_t(r.width) * r.height * 3 / 2);
     int w = 0, h = 0;
     VideoFrameInfo info;
-    if (video_packet_decoder_decode(dec, r.body, r.body_size, frame.data(), frame.size(), &w, &h, &info) == 1 &&
+    if (video_packet_decoder_decode(dec, reinterpret_cast<const uint8_t *>(a.frame().data.data()),
+                                    a.frame().data.size(), frame.data(), frame.size(), &w, &h, &info) == 1 &&
         size_t(w) * h * 3 / 2 > frame.size()) {
       std::abort();
     }

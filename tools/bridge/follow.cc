@@ -17,6 +17,7 @@
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
 #include "tavlo/visionipc/visionipc_server.h"
+#include "tools/bridge/assemble.h"
 #include "tools/bridge/serve.h"
 #include "tools/bridge/wire.h"
 
@@ -81,6 +82,7 @@ struct BridgeFollower::Impl {
   std::unique_ptr<VisionIpcServer> server;
   std::map<uint8_t, std::unique_ptr<Decoder>> decoders;
   std::map<uint8_t, std::pair<bool, uint32_t>> last_frame_ids;  // kept across server changes
+  std::map<uint8_t, BridgeAssembler> assemblers;                // by stream
 
   std::atomic<uint64_t> messages{0}, missed_messages{0}, frames{0}, missed_frames{0}, malformed{0}, back_channel{0},
       links{0};
@@ -278,11 +280,32 @@ void BridgeFollower::Impl::take_message(const BridgeRecord &r) {
 }
 
 void BridgeFollower::Impl::take_frame(const BridgeRecord &r) {
-  auto it = decoders.find(r.stream);
-  if (it == decoders.end() || it->second->stream.width != r.width || it->second->stream.height != r.height) {
+  // Every piece is reported at once: the car end sends video only as fast
+  // as these come back.
+  const std::string taken = bridge_taken(uint32_t(r.body_size));
+  bridge_send(dealer, taken.data(), taken.size(), ZMQ_DONTWAIT);
+  bool abandoned = false;
+  uint32_t abandoned_seq = 0;
+  BridgeAssembler &a = assemblers[r.stream];
+  const BridgeAssembler::Result result = a.take(r, &abandoned, &abandoned_seq);
+  // A frame lost on the way: its credit back, and the stream starts again.
+  if (abandoned) {
+    const std::string ack = bridge_ack(r.stream, abandoned_seq, true);
+    bridge_send(dealer, ack.data(), ack.size(), ZMQ_DONTWAIT);
+  }
+  if (result == BridgeAssembler::BROKEN) {
+    malformed++;
+    const std::string ack = bridge_ack(r.stream, r.seq, true);
+    bridge_send(dealer, ack.data(), ack.size(), ZMQ_DONTWAIT);
+    return;
+  }
+  if (result == BridgeAssembler::PARTIAL) return;
+  const BridgeAssembler::Frame &f = a.frame();
+  auto it = decoders.find(f.stream);
+  if (it == decoders.end() || it->second->stream.width != f.width || it->second->stream.height != f.height) {
     // Not a stream served now (its status is on the way): give the credit back.
     if (it != decoders.end()) malformed++;
-    const std::string ack = bridge_ack(r.stream, r.seq, true);
+    const std::string ack = bridge_ack(f.stream, f.seq, true);
     bridge_send(dealer, ack.data(), ack.size(), ZMQ_DONTWAIT);
     return;
   }
@@ -293,7 +316,7 @@ void BridgeFollower::Impl::take_frame(const BridgeRecord &r) {
       malformed++;  // more than the credit allows
       return;
     }
-    d->queue.push_back({r.seq, r.key, std::string(reinterpret_cast<const char *>(r.body), r.body_size)});
+    d->queue.push_back({f.seq, f.key, f.data});
   }
   d->cv.notify_one();
 }
@@ -312,6 +335,7 @@ void BridgeFollower::Impl::take(const std::string &record) {
       has_session = true;
       session = r.session;
       last_seq.clear();
+      assemblers.clear();
     }
     set_streams(r.streams);
   } else if (r.kind == BRIDGE_MESSAGE) {

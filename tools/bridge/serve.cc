@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <random>
@@ -18,6 +19,7 @@
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/messaging/services.h"
 #include "tavlo/visionipc/visionipc_client.h"
+#include "tools/bridge/window.h"
 #include "tools/bridge/wire.h"
 
 const char *const BRIDGE_BACK_SERVICES[2] = {"userFlag", "uiDebug"};
@@ -64,9 +66,19 @@ struct StreamCredit {
   bool restart = true;  // the encoder starts afresh (a key frame) at the next frame
 };
 
+// An encoded frame waiting for room in a laptop's window, and how much of
+// it went out.
+struct OutFrame {
+  BridgeRecord header;  // stream, seq, key, size; body unused
+  std::string data;
+  size_t sent = 0;
+};
+
 struct Client {
   uint64_t last_seen = 0;
   std::map<uint8_t, StreamCredit> credit;
+  std::deque<OutFrame> video;  // in encoding order, both streams; bounded by the credit
+  BridgeWindow window;
 };
 
 // One ZeroMQ message part, sent or received.
@@ -132,6 +144,8 @@ struct BridgeServer::Impl {
   void take_from_laptop(const std::string &id, const std::string &record);
   void send_to_all(const std::string &record, bool message);
   void forward_frames();
+  void send_video(uint64_t now);
+  void restart_video(Client *c);
   void housekeeping(uint64_t now);
 };
 
@@ -265,7 +279,8 @@ struct EncodeTarget {
 
 int send_packet(const VideoPacket *p, void *user) {
   auto *t = static_cast<EncodeTarget *>(user);
-  std::string record = bridge_frame_header(t->type, t->seq, p->key, t->width, t->height);
+  // The whole frame as one piece; the network thread cuts it to the window.
+  std::string record = bridge_frame_header(t->type, t->seq, p->key, t->width, t->height, uint32_t(p->size), 0);
   record.append(reinterpret_cast<const char *>(p->data), p->size);
   t->sent =
       send_part(t->out, t->id.data(), t->id.size(), ZMQ_SNDMORE) && send_part(t->out, record.data(), record.size(), 0);
@@ -395,19 +410,57 @@ void BridgeServer::Impl::forward_frames() {
     bool more = false;
     const std::string id = recv_part(frames_in, &more);
     if (!more) return;
+    OutFrame f;
     const std::string record = recv_part(frames_in, &more);
     skip_rest(frames_in, more);
-    bool sent = send_part(router, id.data(), id.size(), ZMQ_SNDMORE | ZMQ_DONTWAIT) &&
-                send_part(router, record.data(), record.size(), ZMQ_DONTWAIT);
-    if (!sent && record.size() > 1) {
-      std::lock_guard<std::mutex> lk(mutex);
-      auto c = clients.find(id);
-      if (c != clients.end()) {
-        StreamCredit &cr = c->second.credit[uint8_t(record[1])];
-        cr.in_flight = std::max(0, cr.in_flight - 1);
-        cr.restart = true;
+    const char *why = nullptr;
+    std::lock_guard<std::mutex> lk(mutex);
+    auto c = clients.find(id);
+    if (c == clients.end()) continue;  // gone meanwhile
+    if (!bridge_parse(reinterpret_cast<const uint8_t *>(record.data()), record.size(), &f.header, &why) ||
+        f.header.kind != BRIDGE_FRAME) {
+      continue;  // not possible: the camera threads made it
+    }
+    f.data.assign(reinterpret_cast<const char *>(f.header.body), f.header.body_size);
+    f.header.body = nullptr;
+    c->second.video.push_back(std::move(f));
+  }
+}
+
+void BridgeServer::Impl::restart_video(Client *c) {
+  c->video.clear();
+  c->window.reset();
+  for (auto &[type, cr] : c->credit) {
+    cr.in_flight = 0;
+    cr.restart = true;
+  }
+}
+
+// Sends each laptop the pieces of its queued frames that its window has
+// room for; the rest waits for its TAKEN records.
+void BridgeServer::Impl::send_video(uint64_t now) {
+  std::lock_guard<std::mutex> lk(mutex);
+  for (auto &[id, c] : clients) {
+    while (!c.video.empty() && c.window.can_send()) {
+      OutFrame &f = c.video.front();
+      const BridgeRecord &h = f.header;
+      const size_t n = std::min(c.window.piece_size(), f.data.size() - f.sent);
+      std::string record = bridge_frame_header(h.stream, h.seq, h.key, h.width, h.height, h.total, uint32_t(f.sent));
+      record.append(f.data, f.sent, n);
+      const bool sent = send_part(router, id.data(), id.size(), ZMQ_SNDMORE | ZMQ_DONTWAIT) &&
+                        send_part(router, record.data(), record.size(), ZMQ_DONTWAIT);
+      if (!sent) {
+        // A full queue: again later. Anything else: the laptop is gone, or
+        // part of a frame went missing and the stream starts afresh.
+        if (zmq_errno() != EAGAIN) {
+          dropped_frames += c.video.size();
+          restart_video(&c);
+        }
+        break;
       }
-      dropped_frames++;
+      c.window.sent(n, now);
+      f.sent += n;
+      if (f.sent == f.data.size()) c.video.pop_front();
     }
   }
 }
@@ -418,7 +471,7 @@ void BridgeServer::Impl::take_from_laptop(const std::string &id, const std::stri
   const bool ok = bridge_parse(reinterpret_cast<const uint8_t *>(record.data()), record.size(), &r, &why);
   std::lock_guard<std::mutex> lk(mutex);
   auto c = clients.find(id);
-  if (!ok || (r.kind != BRIDGE_HELLO && r.kind != BRIDGE_ACK && r.kind != BRIDGE_MESSAGE) ||
+  if (!ok || (r.kind != BRIDGE_HELLO && r.kind != BRIDGE_ACK && r.kind != BRIDGE_TAKEN && r.kind != BRIDGE_MESSAGE) ||
       (r.kind == BRIDGE_MESSAGE && !bridge_is_back_service(services[r.service].name))) {
     malformed++;
     return;
@@ -441,6 +494,8 @@ void BridgeServer::Impl::take_from_laptop(const std::string &id, const std::stri
     cr.in_flight = std::max(0, cr.in_flight - 1);
     cr.last_ack = now;
     if (r.key) cr.restart = true;
+  } else if (r.kind == BRIDGE_TAKEN) {
+    c->second.window.taken(r.taken, now);
   } else if (r.kind == BRIDGE_MESSAGE) {
     back_pubs[r.service]->send(const_cast<char *>(reinterpret_cast<const char *>(r.body)), r.body_size);
     back_channel++;
@@ -458,8 +513,8 @@ void BridgeServer::Impl::housekeeping(uint64_t now) {
       }
       for (auto &[type, cr] : it->second.credit) {
         if (cr.in_flight > 0 && now - cr.last_ack > CREDIT_TIMEOUT_NS) {
-          cr.in_flight = 0;
-          cr.restart = true;
+          restart_video(&it->second);
+          break;
         }
       }
       ++it;
@@ -502,6 +557,7 @@ void BridgeServer::run(const volatile std::sig_atomic_t *stop) {
       d.housekeeping(now);
     }
     d.forward_frames();
+    d.send_video(nanos_since_boot());
   }
   d.stop = true;
 }

@@ -10,8 +10,11 @@
 // per camera stream encodes. Frames go out only against credit: a laptop
 // holds at most BRIDGE_FRAMES_IN_FLIGHT unacknowledged frames per stream,
 // and a frame without credit is dropped whole before it is encoded, so a
-// slow link never queues frames ahead of messages and never breaks the
-// video's chain of references.
+// slow link never breaks the video's chain of references. An encoded
+// frame goes out in pieces as the laptop's byte window (window.h) has
+// room, while messages go out at once: on a link narrower than the video
+// a message waits behind a few tens of ms of video at most, not behind
+// whole frames.
 
 #include <atomic>
 #include <csignal>

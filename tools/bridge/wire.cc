@@ -51,12 +51,15 @@ std::string bridge_message(uint8_t service, uint32_t seq, const void *data, size
   return s;
 }
 
-std::string bridge_frame_header(uint8_t stream, uint32_t seq, bool key, uint16_t width, uint16_t height) {
+std::string bridge_frame_header(uint8_t stream, uint32_t seq, bool key, uint16_t width, uint16_t height, uint32_t total,
+                                uint32_t offset) {
   std::string s{char(BRIDGE_FRAME), char(stream)};
   put(&s, seq, 4);
   put(&s, key ? 1 : 0, 1);
   put(&s, width, 2);
   put(&s, height, 2);
+  put(&s, total, 4);
+  put(&s, offset, 4);
   return s;
 }
 
@@ -64,6 +67,12 @@ std::string bridge_ack(uint8_t stream, uint32_t seq, bool want_key) {
   std::string s{char(BRIDGE_ACK), char(stream)};
   put(&s, seq, 4);
   put(&s, want_key ? 1 : 0, 1);
+  return s;
+}
+
+std::string bridge_taken(uint32_t bytes) {
+  std::string s{char(BRIDGE_TAKEN)};
+  put(&s, bytes, 4);
   return s;
 }
 
@@ -116,7 +125,7 @@ bool bridge_parse(const uint8_t *d, size_t n, BridgeRecord *r, const char **why)
       return true;
     }
     case BRIDGE_FRAME:
-      if (n < 11) return fail(why, "frame too short");
+      if (n < 19) return fail(why, "frame too short");
       r->stream = d[1];
       if (!bridge_stream_known(r->stream)) return fail(why, "unknown camera stream");
       r->seq = uint32_t(get(d + 2, 4));
@@ -128,10 +137,13 @@ bool bridge_parse(const uint8_t *d, size_t n, BridgeRecord *r, const char **why)
           r->height > BRIDGE_MAX_SIDE) {
         return fail(why, "bad frame size");
       }
-      r->body = d + 11;
-      r->body_size = n - 11;
-      if (r->body_size == 0) return fail(why, "empty frame");
-      if (r->body_size > BRIDGE_MAX_FRAME) return fail(why, "oversized frame");
+      r->total = uint32_t(get(d + 11, 4));
+      r->offset = uint32_t(get(d + 15, 4));
+      r->body = d + 19;
+      r->body_size = n - 19;
+      if (r->body_size == 0 || r->total == 0) return fail(why, "empty frame");
+      if (r->total > BRIDGE_MAX_FRAME) return fail(why, "oversized frame");
+      if (uint64_t(r->offset) + r->body_size > r->total) return fail(why, "a piece beyond its frame");
       return true;
     case BRIDGE_ACK:
       if (n != 7) return fail(why, "ack of a wrong size");
@@ -140,6 +152,10 @@ bool bridge_parse(const uint8_t *d, size_t n, BridgeRecord *r, const char **why)
       r->seq = uint32_t(get(d + 2, 4));
       if (d[6] > 1) return fail(why, "unknown ack flags");
       r->key = d[6] == 1;
+      return true;
+    case BRIDGE_TAKEN:
+      if (n != 5) return fail(why, "taken of a wrong size");
+      r->taken = uint32_t(get(d + 1, 4));
       return true;
     default:
       return fail(why, "unknown record");

@@ -1,7 +1,7 @@
 // Both ends on loopback: messages arrive byte for byte and in order, frames
-// with their ids, timestamps and picture, taps travel back; only listed
-// keys get anything; the laptop end follows again after the car end was
-// killed and started again.
+// with their ids, timestamps and picture, taps travel back; on a slow link
+// messages pass a large frame; only listed keys get anything; the laptop
+// end follows again after the car end was killed and started again.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +16,7 @@
 #include <map>
 #include <thread>
 
+#include "common/testing/slow_link.h"
 #include "common/testing/test_env.h"
 #include "tavlo/messaging/messaging.h"
 #include "tavlo/visionipc/visionipc_client.h"
@@ -187,6 +188,108 @@ TEST_F(BridgeLink, MessagesFramesAndTapsCrossUnchanged) {
   EXPECT_EQ(f->finish(), 0) << f->err;
   EXPECT_EQ(last_count(f->err, "malformed"), 0) << f->err;
   EXPECT_GE(last_count(f->err, "messages"), long(sent["carState"].size() + sent["radarState"].size()));
+  s->signal(SIGTERM);
+  EXPECT_EQ(s->finish(), 0) << s->err;
+}
+
+// A link narrower than the video: a frame of noise (a few hundred KB)
+// takes the link a second or so, and messages sent while it is on its way
+// do not wait for it. Timed against what the frame itself takes, not the
+// clock: a message sent when half of that time had passed arrives before
+// the frame. (Were the frame sent whole, every message sent after its
+// encoding would come after it.)
+TEST_F(BridgeLink, MessagesPassALargeFrameOnASlowLink) {
+  const int w = 640, h = 480;
+  auto s = serve();
+  const int port = listening_port(*s);
+  ASSERT_GT(port, 0);
+  use_side(car);
+  VisionIpcServer camera("camerad");
+  ASSERT_TRUE(camera.create_buffers(VISION_STREAM_ROAD, 4, false, w, h));
+  camera.start_listener();
+  ASSERT_TRUE(wait_for([&] {
+    struct stat st;
+    return stat((car.shm_dir() + "/visionipc_camerad").c_str(), &st) == 0;
+  }));
+  std::unique_ptr<Context> car_ctx(Context::create());
+  std::unique_ptr<PubSocket> pub(PubSocket::create(car_ctx.get(), "carState"));
+  SlowLink link(port);
+  link.set_rate(300e3);
+  auto f = follow(laptop, link.port());
+  ASSERT_TRUE(f->wait_for_output("linked to")) << f->err;
+  use_side(laptop);
+  std::unique_ptr<Context> lap_ctx(Context::create());
+  std::unique_ptr<SubSocket> sub(SubSocket::create(lap_ctx.get(), "carState"));
+  take(sub.get());
+  VisionIpcClient road("camerad", VISION_STREAM_ROAD, false);
+  auto send_frame = [&](uint32_t id, bool noise) {
+    use_side(car);
+    VisionBuf *buf = camera.get_buffer(VISION_STREAM_ROAD);
+    uint32_t x = id * 2654435761u;
+    for (size_t i = 0; i < buf->len && i < size_t(w) * h * 3 / 2; i++) {
+      x = x * 1103515245u + 12345u;
+      static_cast<uint8_t *>(buf->addr)[i] = noise ? uint8_t(x >> 24) : 128;
+    }
+    VisionIpcBufExtra extra = {id, 1000000000ULL + id * 50000000ULL, 1010000000ULL + id * 50000000ULL};
+    camera.send(buf, &extra);
+    use_side(laptop);
+  };
+  // The id of a frame served at the laptop end now, -1 if none.
+  auto served = [&]() -> int64_t {
+    if (!road.connected && !road.connect(false)) return -1;
+    VisionIpcBufExtra e = {};
+    return road.recv(&e, 5) != nullptr ? int64_t(e.frame_id) : -1;
+  };
+  // Flat frames first, until one is served: the stream is up and its key
+  // frame through.
+  uint32_t id = 1;
+  ASSERT_TRUE(wait_for([&] {
+    send_frame(id++, false);
+    for (int i = 0; i < 20; i++)
+      if (served() >= 0) return true;
+    return false;
+  }));
+
+  // Frames of noise every 200 ms (one without credit is dropped whole at
+  // the car end) and messages meanwhile, until the first noise frame is
+  // served.
+  std::map<std::string, Clock::time_point> sent;
+  std::map<uint32_t, Clock::time_point> frame_sent;
+  std::vector<std::pair<Clock::time_point, Clock::time_point>> crossed;  // sent, arrived
+  const auto start = Clock::now();
+  Clock::time_point t0, t_served;
+  for (int n = 0; Clock::now() - start < std::chrono::seconds(60); n++) {
+    if (frame_sent.empty() || Clock::now() - frame_sent.rbegin()->second > std::chrono::milliseconds(200)) {
+      const uint32_t noise = 1000 + uint32_t(frame_sent.size());
+      frame_sent[noise] = Clock::now();
+      send_frame(noise, true);
+    }
+    std::string m = fixture_event("carState", 10000 + n, float(n));
+    sent[m] = Clock::now();
+    pub->send(m.data(), m.size());
+    for (std::string got; !(got = take(sub.get())).empty();) {
+      if (sent.count(got)) crossed.emplace_back(sent[got], Clock::now());
+    }
+    const int64_t got = served();
+    if (got >= 1000 && frame_sent.count(uint32_t(got))) {
+      t_served = Clock::now();
+      t0 = frame_sent[uint32_t(got)];
+      break;
+    }
+  }
+  ASSERT_NE(t_served, Clock::time_point()) << "no frame of noise came";
+  const auto half = t0 + (t_served - t0) / 2;
+  int passed = 0;
+  for (auto &[at, arrived] : crossed) {
+    if (at >= half && arrived < t_served) passed++;
+  }
+  std::printf("the frame took %.2f s; %d of %zu messages sent in its second half passed it\n",
+              std::chrono::duration<double>(t_served - t0).count(), passed,
+              size_t(std::count_if(sent.begin(), sent.end(), [&](auto &e) { return e.second >= half; })));
+  EXPECT_GT(passed, 0);
+  f->signal(SIGTERM);
+  EXPECT_EQ(f->finish(), 0) << f->err;
+  EXPECT_EQ(last_count(f->err, "malformed"), 0) << f->err;
   s->signal(SIGTERM);
   EXPECT_EQ(s->finish(), 0) << s->err;
 }

@@ -42,6 +42,7 @@ std::vector<Bad> common_bad() {
        bridge_message(14, 0, std::string(BRIDGE_MAX_MESSAGE + 8, '\0').data(), BRIDGE_MAX_MESSAGE + 8)},
       {"ack of an unknown stream", bridge_ack(9, 1)},
       {"ack of a wrong size", bridge_ack(3, 1) + "x"},
+      {"taken of a wrong size", bridge_taken(100) + "x"},
   };
 }
 
@@ -80,7 +81,10 @@ TEST_F(BridgeInput, LaptopEndDropsAndCountsWhatIsMalformed) {
     return !id.empty();
   }));
   std::vector<Bad> bad = common_bad();
-  const std::string frame = bridge_frame_header(3, 0, true, 64, 48);
+  // A frame header for a one-piece frame of `size` bytes.
+  auto frame = [](uint32_t seq, uint16_t w, uint16_t h, uint32_t size, uint32_t offset = 0) {
+    return bridge_frame_header(3, seq, true, w, h, size, offset);
+  };
   const std::vector<Bad> more = {
       {"a tap from the car (the laptop's own service)",
        [] {
@@ -92,12 +96,17 @@ TEST_F(BridgeInput, LaptopEndDropsAndCountsWhatIsMalformed) {
       {"status of a wrong size", bridge_status(1, {{3, 64, 48}}) + "xx"},
       {"status with an odd frame size", bridge_status(1, {{3, 63, 48}})},
       {"status with an unknown stream", bridge_status(1, {{6, 64, 48}})},
-      {"frame of width 0", bridge_frame_header(3, 0, true, 0, 48) + "x"},
-      {"frame too large", bridge_frame_header(3, 0, true, 8192, 48) + "x"},
-      {"frame with unknown flags", std::string(bridge_frame_header(3, 0, true, 64, 48)).replace(6, 1, "\x07") + "x"},
-      {"frame without video", frame},
-      {"frame of garbage video", frame + garbage_words(3000)},
-      {"frame of a size other than its stream's", bridge_frame_header(3, 1, true, 128, 96) + garbage_words(100)},
+      {"frame of width 0", frame(0, 0, 48, 1) + "x"},
+      {"frame too large", frame(0, 8192, 48, 1) + "x"},
+      {"frame with unknown flags", frame(0, 64, 48, 1).replace(6, 1, "\x07") + "x"},
+      {"frame without video", frame(0, 64, 48, 1)},
+      {"frame of size 0", frame(0, 64, 48, 0) + "x"},
+      {"frame of over 4 MiB", frame(0, 64, 48, BRIDGE_MAX_FRAME + 1) + "x"},
+      {"a piece beyond its frame", frame(0, 64, 48, 10, 8) + "xxx"},
+      {"a piece of a frame never begun", frame(5, 64, 48, 10, 4) + "xx"},
+      {"frame of garbage video", frame(0, 64, 48, 3000) + garbage_words(3000)},
+      {"frame of a size other than its stream's",
+       bridge_frame_header(3, 1, true, 128, 96, 100, 0) + garbage_words(100)},
   };
   bad.insert(bad.end(), more.begin(), more.end());
   use_side(side);
@@ -113,8 +122,9 @@ TEST_F(BridgeInput, LaptopEndDropsAndCountsWhatIsMalformed) {
   zmq_send(sock, "x", 1, 0);
   const std::string good = fixture_event("carState", 2, 3);
   send(bridge_message(14, 7, good.data(), good.size()), &id);
-  // Still alive: the good message reaches the bus, and both frames' credit
-  // comes back (the garbage one once its decoder gave up on it).
+  // Still alive: the good message reaches the bus, and the credit of the
+  // three frames that parsed comes back (the garbage one once its decoder
+  // gave up on it, the piece without a beginning at once).
   int acks = 0;
   std::string got;
   ASSERT_TRUE(wait_for([&] {
@@ -128,7 +138,7 @@ TEST_F(BridgeInput, LaptopEndDropsAndCountsWhatIsMalformed) {
     }
     std::unique_ptr<Message> m(car_state->receive(true));
     if (m) got.assign(m->getData(), m->getSize());
-    return acks >= 2 && !got.empty();
+    return acks >= 3 && !got.empty();
   }));
   EXPECT_EQ(got, good);
   f->signal(SIGTERM);
@@ -146,7 +156,7 @@ TEST_F(BridgeInput, CarEndDropsAndCountsWhatIsMalformed) {
   std::vector<Bad> bad = common_bad();
   const std::string event = fixture_event("carState", 1, 1);
   bad.push_back({"a message on a service the laptop may not send", bridge_message(14, 0, event.data(), event.size())});
-  bad.push_back({"a frame from the laptop", bridge_frame_header(3, 0, true, 64, 48) + "x"});
+  bad.push_back({"a frame from the laptop", bridge_frame_header(3, 0, true, 64, 48, 1, 0) + "x"});
   bad.push_back({"a status from the laptop", bridge_status(1, {})});
   for (const Bad &b : bad) send(b.record);
   // A good tap still goes through to the car's bus.
