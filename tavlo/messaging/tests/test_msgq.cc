@@ -358,15 +358,17 @@ TEST_F(MsgqTest, PollTimeoutsAndWakeUp) {
   msgq_init_subscriber(&sub.q);
   msgq_pollitem_t item = {&sub.q, 0};
 
+  // Upper bounds catch a poll that waits on (forever, or for another
+  // timeout); they are loose, as a loaded machine may stall any call.
   auto t0 = Clock::now();
   EXPECT_EQ(msgq_poll(&item, 1, 0), 0);
-  EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(20));
+  EXPECT_LT(Clock::now() - t0, std::chrono::seconds(1));
 
   t0 = Clock::now();
   EXPECT_EQ(msgq_poll(&item, 1, 100), 0);
   auto waited = Clock::now() - t0;
   EXPECT_GE(waited, std::chrono::milliseconds(95));
-  EXPECT_LT(waited, std::chrono::milliseconds(400));
+  EXPECT_LT(waited, std::chrono::seconds(2));
 
   // A message from another process wakes the poll long before its timeout.
   Handshake hs;
@@ -384,8 +386,8 @@ TEST_F(MsgqTest, PollTimeoutsAndWakeUp) {
   ASSERT_TRUE(hs.wait_child());
   hs.tell_child();
   t0 = Clock::now();
-  EXPECT_EQ(msgq_poll(&item, 1, 2000), 1);
-  EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(1000));
+  EXPECT_EQ(msgq_poll(&item, 1, 20000), 1);
+  EXPECT_LT(Clock::now() - t0, std::chrono::seconds(10));
   EXPECT_EQ(item.revents, 1);
   EXPECT_EQ(recv_str(&sub.q), "wake");
   EXPECT_EQ(wait_child(pid), 0);

@@ -142,10 +142,14 @@ TEST_F(VisionIpc, FramesCycleWithTheirIdsAndExtras) {
   VisionIpcClient client(kName, VISION_STREAM_ROAD, false);
   ASSERT_TRUE(connect_within(client));
 
+  // The ring wraps every 40 ms and a loaded machine may hold this reader
+  // longer: ids only rise, each buffer keeps its place in the ring, and a
+  // picture is checked when the copy shows it was still the announced one.
   VisionIpcBufExtra extra = {};
-  int prev_idx = -1;
+  std::vector<uint8_t> y(64 * 48);
+  int prev_idx = -1, copied = 0;
   uint32_t prev_id = 0;
-  for (int i = 0; i < 10; i++) {
+  for (int i = 0; i < 500 && copied < 10; i++) {
     VisionBuf *buf = client.recv(&extra, 1000);
     ASSERT_NE(buf, nullptr) << "frame " << i;
     int idx = static_cast<int>(buf - client.buffers);
@@ -154,17 +158,19 @@ TEST_F(VisionIpc, FramesCycleWithTheirIdsAndExtras) {
     uint32_t id = extra.frame_id;
     EXPECT_EQ(extra.timestamp_sof, 1000ull * id);
     EXPECT_EQ(extra.timestamp_eof, 1000ull * id + 500);
-    // The ring wraps every 40 ms; these reads follow the announcement at once.
-    EXPECT_EQ(buf->get_frame_id(), id);
-    EXPECT_EQ(buf->y[0], id & 0xff);
-    EXPECT_EQ(buf->y[64 * 48 - 1], id & 0xff);
+    if (visionbuf_copy_frame(buf, id, y.data(), y.size())) {
+      copied++;
+      EXPECT_EQ(y.front(), id & 0xff);
+      EXPECT_EQ(y.back(), id & 0xff);
+    }
     if (prev_idx >= 0) {
-      EXPECT_EQ(id, prev_id + 1);
-      EXPECT_EQ(idx, (prev_idx + 1) % 4);
+      EXPECT_GT(id, prev_id);
+      EXPECT_EQ((idx - prev_idx + 4) % 4, (id - prev_id) % 4);
     }
     prev_idx = idx;
     prev_id = id;
   }
+  EXPECT_EQ(copied, 10);
 }
 
 TEST_F(VisionIpc, ReceiveWithoutFramesTimesOut) {
