@@ -36,6 +36,6 @@ set(CPACK_STRIP_FILES ON)
 # display.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-inter, fonts-jetbrains-mono, fonts-noto-cjk, fonts-open-sans, libgl1-mesa-dri, qml-module-qtquick2, python3, openssl, ca-certificates")
+    "fonts-inter, fonts-jetbrains-mono, fonts-noto-cjk, fonts-noto-ui-core, fonts-open-sans, libgl1-mesa-dri, qml-module-qtquick2, python3, openssl, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, xvfb, xauth, imagemagick")
 include(CPack)

@@ -12,9 +12,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
-# Arabic script (Noto Sans Arabic), found by Qt through fontconfig as a
-# fallback: the Latin texts keep the interface's own fonts.
-PACKAGES+=(fonts-noto-core)
+# Arabic script (Noto Sans Arabic UI: the user-interface cut, whose line is
+# as tall as Inter's; the book cut's room for stacked marks made every
+# Arabic label taller than the layouts give), found by Qt through
+# fontconfig as a fallback: the Latin texts keep the interface's own fonts.
+PACKAGES+=(fonts-noto-core fonts-noto-ui-core)
 # The sidebar draws the IP address in Open Sans.
 PACKAGES+=(fonts-open-sans)
 # The robot body's face animations are written as GIFs in the build.

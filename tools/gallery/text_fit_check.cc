@@ -2,12 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QtMath>
 #include <algorithm>
 
 #include "selfdrive/ui/qt/widgets/controls.h"
@@ -55,6 +55,18 @@ int past(const QRect &room, const QRect &used) {
   return px > SLACK_PX ? px : 0;
 }
 
+// The ink of a single line drawn aligned in room, after `lead` pixels (an
+// icon's) on its starting side. Placed by the line of every font it takes
+// glyphs from: a fallback font's taller line moves the baseline.
+QRect lineInk(const QFont &font, const QString &text, Qt::LayoutDirection dir, Qt::Alignment align, const QRect &room,
+              int lead) {
+  const TextLine m = measureLine(font, text, dir);
+  const QRect line = QStyle::alignedRect(dir, align, QSize(qCeil(m.width) + lead, qCeil(m.height)), room);
+  const int left = dir == Qt::RightToLeft ? line.left() : line.left() + lead;
+  const QRect drawn = m.ink.translated(left, line.top() + m.ascent).toAlignedRect();
+  return lead > 0 ? drawn.united(QRect(line.left(), line.center().y(), line.width(), 1)) : drawn;
+}
+
 // Where the label's text is drawn: a single plain line by its ink (the
 // line's spare room for accents, descenders and side bearings may be cut
 // without cutting anything drawn); anything else as QLabel measures it with
@@ -64,13 +76,8 @@ QRect labelText(QLabel *l) {
   const bool plain =
       l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
   if (!l->wordWrap() && plain && !text.contains('\n')) {
-    const QFontMetrics fm = l->fontMetrics();
     const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const QRect line =
-        QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(fm.horizontalAdvance(text), fm.height()), room);
-    const QRect ink = fm.tightBoundingRect(text);
-    const int baseline = line.top() + fm.ascent();
-    return QRect(line.left() + ink.left(), baseline + ink.top(), ink.width(), ink.height());
+    return lineInk(l->font(), text, l->layoutDirection(), l->alignment(), room, 0);
   }
   const QSize size(l->wordWrap() ? l->width() : l->sizeHint().width(),
                    l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height());
@@ -91,12 +98,11 @@ void checkButton(QPushButton *b, std::vector<TextMisfit> *out) {
   opt.text = b->text();
   opt.icon = b->icon();
   opt.iconSize = b->iconSize();
-  // Drawn centred in the button's contents; a text that only eats into the
-  // padding is still whole on the screen.
+  // Drawn centred in the button's contents, a single line by its ink; a
+  // text that only eats into the padding is still whole on the screen.
   const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-  QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
-  if (!b->icon().isNull()) text.rwidth() += b->iconSize().width() + 4;
-  const QRect used = QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, text, contents);
+  const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+  const QRect used = lineInk(b->font(), b->text(), b->layoutDirection(), Qt::AlignCenter, contents, icon);
   if (const int px = past(shownPart(b), used); px > 0) {
     out->push_back({"button", describe(b), b->text(), px});
   }

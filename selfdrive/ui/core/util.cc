@@ -99,7 +99,8 @@ void loadFonts() {
   }
   // What the interface's fonts have no glyph for comes from Noto by Qt's
   // fallback (fontconfig would take any font with the glyph); Han
-  // characters in the shapes of the language's own variant.
+  // characters in the shapes of the language's own variant; Arabic in its
+  // user-interface cut, whose line fits where Inter's does.
   const QLocale locale;
   const QString cjk = locale.language() == QLocale::Japanese                 ? "Noto Sans CJK JP"
                       : locale.language() == QLocale::Korean                 ? "Noto Sans CJK KR"
@@ -107,7 +108,7 @@ void loadFonts() {
                                                                              : "Noto Sans CJK SC";
   for (const char *family : {"Inter", "Open Sans", "JetBrains Mono"}) {
     QFont::removeSubstitutions(family);
-    QFont::insertSubstitutions(family, {"Noto Sans Arabic", cjk});
+    QFont::insertSubstitutions(family, {"Noto Sans Arabic UI", cjk});
   }
 }
 

@@ -513,7 +513,7 @@
     <message>
         <source>%1</source>
         <comment>the web application's host name, in capitals</comment>
-        <translation type="unfinished" />
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1494,7 @@ Jetzt neu starten?</translation>
     <name>Sidebar</name>
     <message>
         <source>--</source>
-        <translation type="unfinished" />
+        <translation>--</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
@@ -1502,23 +1502,23 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>ETH</source>
-        <translation type="unfinished" />
+        <translation>ETH</translation>
     </message>
     <message>
         <source>2G</source>
-        <translation type="unfinished" />
+        <translation>2G</translation>
     </message>
     <message>
         <source>3G</source>
-        <translation type="unfinished" />
+        <translation>3G</translation>
     </message>
     <message>
         <source>LTE</source>
-        <translation type="unfinished" />
+        <translation>LTE</translation>
     </message>
     <message>
         <source>5G</source>
-        <translation type="unfinished" />
+        <translation>5G</translation>
     </message>
     <message>
         <source>CONNECT</source>

@@ -1479,7 +1479,7 @@ Reboot now?</source>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
-        <translation>nuvro connect（%1）とペアリングして特典を受け取りましょう。</translation>
+        <translation>nuvro connect（%1）とペアリングして特典を入手。</translation>
     </message>
     <message>
         <source>Pair device</source>

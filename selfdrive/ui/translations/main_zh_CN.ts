@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Become a nuvro kelvo member at %1</source>
-        <translation>在 %1 成为 nuvro kelvo 会员</translation>
+        <translation>加入 nuvro kelvo：%1</translation>
     </message>
     <message>
         <source>KELVO FEATURES:</source>
@@ -1479,7 +1479,7 @@ Reboot now?</source>
     </message>
     <message>
         <source>Pair your device with nuvro connect (%1) and claim your nuvro kelvo offer.</source>
-        <translation>将设备与 nuvro connect（%1）配对，领取您的 nuvro kelvo 优惠。</translation>
+        <translation>将设备与 nuvro connect（%1）配对，领取 nuvro kelvo 优惠。</translation>
     </message>
     <message>
         <source>Pair device</source>

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "selfdrive/ui/core/util.h"
 #include "selfdrive/ui/qt/widgets/controls.h"
 #include "selfdrive/ui/qt/widgets/fitted_text.h"
 #include "tools/gallery/text_fit_check.h"
@@ -140,6 +141,29 @@ const Case CASES[] = {
        area->setWidget(content);
      },
      ""},
+    // Arabic comes from a fallback font (as the interface sets it up), whose
+    // line is taller than Inter's and whose glyphs' ends lie elsewhere than
+    // the logical string's tight box says when drawn right to left.
+    {"Arabic label exactly as wide as its text",
+     [](QWidget *h) {
+       loadFonts();
+       QLabel *l = label(h, "3 أحرف على الأقل", {0, 0, 100, 80});
+       l->setStyleSheet("font-family: Inter; font-size: 55px; font-weight: light;");
+       l->adjustSize();
+     },
+     ""},
+    {"Arabic label whose dots below the line are cut",
+     [](QWidget *h) {
+       loadFonts();
+       label(h, "الإجمالي", {0, 0, 400, 40})->setStyleSheet("font-family: Inter; font-size: 40px;");
+     },
+     "label"},
+    {"Arabic label with the room of its line",
+     [](QWidget *h) {
+       loadFonts();
+       label(h, "الإجمالي", {0, 0, 400, 56})->setStyleSheet("font-family: Inter; font-size: 40px;");
+     },
+     ""},
     {"painted past its rectangle",
      [](QWidget *h) {
        new Painted(h, {10, 10, 200, 60}, Qt::AlignCenter, LONG);
@@ -214,11 +238,19 @@ TEST(TextFit, CatchesEveryKindOfMisfitAndNothingThatFits) {
 TEST(TextFit, SaysByHowMuch) {
   QWidget host;
   host.setGeometry(0, 0, 800, 200);
-  QLabel *l = label(&host, "Measured", {0, 0, 100, 60});
-  l->ensurePolished();  // its style sheet's font
-  // Drawn from the label's left edge: its ink ends 25 px past the right one.
-  const QRect ink = l->fontMetrics().tightBoundingRect("Measured");
-  l->setFixedWidth(ink.right() + 1 - 25);
+  QLabel *l = label(&host, "Measured", {0, 0, 400, 60});
+  l->setStyleSheet("font-size: 40px; color: white; background: black;");
+  // Drawn from the label's left edge: its ink, as painted, ends 25 px past
+  // the right one.
+  const QImage drawn = l->grab().toImage();
+  int ink_right = -1;
+  for (int x = 0; x < drawn.width(); x++) {
+    for (int y = 0; y < drawn.height(); y++) {
+      if (qGray(drawn.pixel(x, y)) > 64) ink_right = x;
+    }
+  }
+  ASSERT_GT(ink_right, 0);
+  l->setFixedWidth(ink_right + 1 - 25);
   host.show();
   QApplication::processEvents();
   const std::vector<TextMisfit> found = findTextMisfits();

@@ -31,7 +31,7 @@ version=$(dpkg-deb -f "$deb" Version)
 # Dependencies: one per line, without version constraints.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ +//; s/ *\(.*//')
 for p in libc6 libstdc++6 libqt5widgets5 libqt5svg5 libqt5quickwidgets5 libcapnp-0.9.2 libzmq5 libssl3 \
-  fonts-inter fonts-jetbrains-mono fonts-noto-cjk fonts-open-sans libgl1-mesa-dri qml-module-qtquick2 python3 openssl; do
+  fonts-inter fonts-jetbrains-mono fonts-noto-cjk fonts-noto-ui-core fonts-open-sans libgl1-mesa-dri qml-module-qtquick2 python3 openssl; do
   grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(dpkg-deb -f "$deb" Depends)"
 done
 if grep -E -- '-dev$|^xvfb$|^libgtest|^libbenchmark' <<<"$depends"; then

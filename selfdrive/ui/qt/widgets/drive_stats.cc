@@ -87,7 +87,11 @@ QGridLayout *DriveStats::buildBlock(const QString &title, StatsLabels &labels) {
   grid->setContentsMargins(0, 10, 0, 10);
 
   grid->addWidget(newLabel(title, "title"), 0, 0, 1, 3);
-  grid->addItem(new QSpacerItem(0, 50), 1, 0, 1, 1);
+  // The box is shorter than its rows ask for (738 px of 715 in English);
+  // the gap gives way first, not the numbers' line (a CJK or Arabic title
+  // and unit are taller, and squeezed the numbers until their commas'
+  // tails were cut).
+  grid->addItem(new QSpacerItem(0, 50, QSizePolicy::Minimum, QSizePolicy::Preferred), 1, 0, 1, 1);
 
   grid->addWidget(labels.routes = newLabel("0", "number"), 2, 0, Qt::AlignLeft);
   grid->addWidget(labels.distance = newLabel("0", "number"), 2, 1, Qt::AlignLeft);

@@ -1,6 +1,9 @@
 #include "selfdrive/ui/qt/widgets/fitted_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -31,8 +34,10 @@ QString describe(const QPaintDevice *device) {
 QRectF usedRect(QPainter &p, const QRectF &rect, int flags, const QString &text) {
   const QRectF lines = p.boundingRect(rect, flags, text);
   if ((flags & Qt::TextWordWrap) || text.contains('\n')) return lines;
-  const QFontMetricsF fm(p.font());
-  return fm.tightBoundingRect(text).translated(lines.left(), lines.top() + fm.ascent());
+  // The line's top is right (boundingRect lays it out as drawText does);
+  // its baseline lies the whole line's ascent below.
+  const TextLine m = measureLine(p.font(), text, p.layoutDirection());
+  return m.ink.translated(lines.left(), lines.top() + m.ascent);
 }
 
 }  // namespace
@@ -55,6 +60,30 @@ void drawFittedText(QPainter &p, const QPointF &baseline, const QRectF &room, co
     }
   }
   p.drawText(baseline, text);
+}
+
+TextLine measureLine(const QFont &font, const QString &text, Qt::LayoutDirection direction) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {0, 0, 0, {}};
+  // Glyph by glyph where bidi and shaping put them (a font's tight box of
+  // the logical string misplaces the ends of right-to-left text).
+  QRectF ink;
+  for (const QGlyphRun &run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QVector<quint32> glyphs = run.glyphIndexes();
+    const QVector<QPointF> at = run.positions();
+    for (int i = 0; i < glyphs.size() && i < at.size(); i++) {
+      const QRectF box = raw.boundingRect(glyphs[i]);
+      if (!box.isEmpty()) ink |= box.translated(at[i]);
+    }
+  }
+  return {line.naturalTextWidth(), line.height(), line.ascent(), ink.translated(-line.x(), -line.ascent())};
 }
 
 namespace painted_text_fit {

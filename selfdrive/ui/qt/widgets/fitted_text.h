@@ -31,6 +31,19 @@ void drawFittedText(QPainter &p, const QRectF &rect, int flags, const QString &t
 // room it has.
 void drawFittedText(QPainter &p, const QPointF &baseline, const QRectF &room, const QString &text);
 
+// A single line of text as Qt lays it out and draws it: over every font it
+// takes glyphs from, so a fallback font's taller line (Arabic, CJK) counts,
+// which QFontMetrics's ascent and height (the first font's) leave out.
+// Its ink is where its glyphs are drawn, from the line's start (left edge)
+// and baseline, in the visual order of the given direction.
+struct TextLine {
+  qreal width;
+  qreal height;
+  qreal ascent;
+  QRectF ink;
+};
+TextLine measureLine(const QFont &font, const QString &text, Qt::LayoutDirection direction = Qt::LeftToRight);
+
 namespace painted_text_fit {
 // Turns recording on or off; turning it on forgets what was recorded.
 void record(bool on);

@@ -113,6 +113,10 @@ InputDialog::InputDialog(const QString &title, QWidget *parent, const QString &s
   label = new QLabel(title, this);
   label->setTextFormat(Qt::PlainText);
   label->setStyleSheet("font-size: 90px; font-weight: bold;");
+  // Room after the text's end for a last glyph that reaches past its
+  // advance (the tail of a final Arabic ر ran 4 px past a title as wide as
+  // its text, and was cut).
+  label->setContentsMargins(layoutDirection() == Qt::RightToLeft ? QMargins(8, 0, 0, 0) : QMargins(0, 0, 8, 0));
   vlayout->addWidget(label, 1, Qt::AlignTop | Qt::AlignLeft);
 
   if (!subtitle.isEmpty()) {

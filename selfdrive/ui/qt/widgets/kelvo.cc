@@ -265,7 +265,9 @@ KelvoAdWidget::KelvoAdWidget(QWidget *parent) : QFrame(parent) {
   QLabel *features = new QLabel(tr("KELVO FEATURES:"));
   features->setStyleSheet("font-size: 41px; font-weight: bold; color: #E5E5E5;");
   main_layout->addWidget(features, 0, Qt::AlignBottom);
-  main_layout->addSpacing(30);
+  // 15, not 30: a CJK title's taller line left the invitation 15 px short
+  // of its three lines in Chinese.
+  main_layout->addSpacing(15);
 
   const QStringList bullets = {tr("Remote access"), tr("1 year of storage"), tr("Developer perks")};
   for (const QString &b : bullets) {

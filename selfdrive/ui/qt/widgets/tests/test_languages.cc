@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <functional>
@@ -113,12 +114,6 @@ const std::map<QString, PluralRule> PLURAL_RULES = {
 
 QString localeName(const QString &code) { return code.mid(QString("main_").size()); }
 
-// Texts that read the same in every language (network kinds, a bare value)
-// may stay untranslated.
-const QStringList SAME_EVERYWHERE = {"%1", "--", "ETH", "2G", "3G", "LTE", "5G"};
-// The source language's file needs only the plural forms.
-const QString SOURCE = "main_en";
-
 class Languages : public ::testing::Test {
  protected:
   void SetUp() override { qputenv("LANVIK_TRANSLATIONS_DIR", BUILT_TRANSLATIONS_DIR); }
@@ -146,9 +141,9 @@ TEST_F(Languages, EachIsListedByItsOwnNameLoadsAndIsComplete) {
     const auto rule = PLURAL_RULES.find(localeName(file));
     for (const Message &m : messages) {
       const std::string what = (m.context + " / " + m.source).toStdString();
-      if ((file != SOURCE || m.numerus) && !SAME_EVERYWHERE.contains(m.source)) {
-        EXPECT_FALSE(m.unfinished) << what;
-      }
+      // Texts that read the same in every language ("LTE") are translated
+      // as they stand; the source language's file has only plural forms.
+      EXPECT_FALSE(m.unfinished) << what;
       if (!m.unfinished) {
         for (const QString &form : m.forms) EXPECT_FALSE(form.isEmpty()) << what;
       }
@@ -157,6 +152,18 @@ TEST_F(Languages, EachIsListedByItsOwnNameLoadsAndIsComplete) {
         // A form for one number may spell it ("ein Zeichen"); the last one
         // covers many.
         EXPECT_TRUE(m.forms.last().contains("%n") || m.forms.last().contains("%Ln")) << what;
+      }
+    }
+    // Its table (what tools/update_translations.sh fills in) names each
+    // source once: a JSON reader keeps one of two entries, silently.
+    QFile table(QString(TS_DIR) + "/tables/" + file + ".json");
+    if (table.open(QIODevice::ReadOnly)) {
+      static const QRegularExpression key(R"(^\s*("(?:[^"\\]|\\.)*")\s*:)", QRegularExpression::MultilineOption);
+      QSet<QString> seen;
+      for (auto it = key.globalMatch(QString::fromUtf8(table.readAll())); it.hasNext();) {
+        const QString k = it.next().captured(1);
+        EXPECT_FALSE(seen.contains(k)) << "twice in its table: " << k.toStdString();
+        seen.insert(k);
       }
     }
   }
