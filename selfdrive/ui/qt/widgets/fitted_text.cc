@@ -1,6 +1,5 @@
 #include "selfdrive/ui/qt/widgets/fitted_text.h"
 
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -54,7 +53,7 @@ void drawFittedText(QPainter &p, const QRectF &rect, int flags, const QString &t
 
 void drawFittedText(QPainter &p, const QPointF &baseline, const QRectF &room, const QString &text) {
   if (recording && !text.isEmpty()) {
-    const QRectF used = QFontMetricsF(p.font()).tightBoundingRect(text).translated(baseline);
+    const QRectF used = measureLine(p.font(), text, p.layoutDirection()).ink.translated(baseline);
     if (const int px = pixelsPast(room, used); px > 0) {
       recorded.push_back({describe(p.device()), text, room, used, p.font(), px});
     }
